@@ -9,11 +9,17 @@ namespace {
 
 enum Button : qint16 { Record = 0, Withdraw = 1, Evaluate = 2, Explain = 3 };
 
-// The phrase whose number is first in the key's column; the key's first run
-// holds the number of each data position.
+// The data position of a phrase number: its first place in the key's
+// column, whose first run holds the number of each data position; -1 when
+// the key lacks it.
+qsizetype positionOfNumber(const StringList &key, const QString &number)
+{
+    return key.items().indexOf(number);
+}
+
 QString phraseOfNumber(const StringList &key, const QStringList &phrases, const QString &number)
 {
-    const qsizetype position = key.items().indexOf(number);
+    const qsizetype position = positionOfNumber(key, number);
     if (position < 0)
         throw ProgramFault(u"Фраза номер %1 липсва в ключа."_s.arg(number));
     return phrases.value(position);
@@ -84,6 +90,17 @@ void TestWindow::Show_Remaining()
     const qint16 left = Slowo[0].count();
     const qint16 right = Slowo[1].count();
     Ndapis.setText(u"Остават: "_s + QString::number(left < right ? left : right));
+}
+
+QString TestWindow::spokenAnswer(int row) const
+{
+    const QString answer = Slowo[2].item(row);
+    const qsizetype position = positionOfNumber(dum_N[4], dum_N[2].item(row));
+    // The answer is the left phrase, a blank, then the right phrase.
+    const QString left = m_test.leftPhrase(int(position)) + u' ';
+    if (position < 0 || !answer.startsWith(left))
+        return answer;
+    return left.trimmed() + u" — "_s + answer.mid(left.size()).trimmed();
 }
 
 void TestWindow::Withdraw_Pair()

@@ -21,6 +21,8 @@ void TestWindow::Explain_Pair(qint16 k)
             text += lineBreak + line;
     Prowerka[0].setText(text);
     Show_Picture(k);
+    if (m_outcome)
+        m_outcome(Outcome::Explained);
 }
 
 void TestWindow::Explain_Answer()

@@ -5,6 +5,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString verdictText(bool correct)
+{
+    return correct ? u"ДА"_s : u"НЕ"_s;
+}
+
+} // namespace
+
 void TestWindow::Evaluate_Test()
 {
     Correct_Count = 0;
@@ -27,6 +36,20 @@ void TestWindow::Evaluate_Test()
     // Judges the first answer even when its row was current already.
     Slowo_Click(2);
     Prowerka[1].setVisible(true);
+    if (m_outcome)
+        m_outcome(Outcome::Marked);
+}
+
+bool TestWindow::isCorrectAnswer(int row) const
+{
+    return dum_N[2].item(row) == dum_N[3].item(row);
+}
+
+QString TestWindow::markedVerdict(int row) const
+{
+    if (!Prowerka[1].isVisible() || row < 0 || row >= Slowo[2].count())
+        return QString();
+    return verdictText(isCorrectAnswer(row));
 }
 
 void TestWindow::Slowo_Click(qint16 index)
@@ -48,9 +71,9 @@ void TestWindow::Slowo_Click(qint16 index)
         dum_N[2].setCurrentIndex(s);
         Picture_Number = Numbers::toInt16(Numbers::numericValue(dum_N[2].item(s)));
         Show_Picture(Picture_Number);
-        const bool right = dum_N[2].item(s) == dum_N[3].item(s);
+        const bool right = isCorrectAnswer(s);
         Prowerka[1].setBackground(right ? Colours::green : Colours::red);
-        Prowerka[1].setText(right ? u"ДА"_s : u"НЕ"_s);
+        Prowerka[1].setText(verdictText(right));
         break;
     }
     default:

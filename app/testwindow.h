@@ -58,6 +58,19 @@ public:
     void setExitHandler(std::function<void()> handler) { m_exit = std::move(handler); }
     void setColorHandler(std::function<void()> handler) { m_color = std::move(handler); }
 
+    // What a handler has just shown that the learner should be led to: the
+    // mark, once marking has written it; an explanation, once one is shown.
+    enum class Outcome { Marked, Explained };
+    void setOutcomeHandler(std::function<void(Outcome)> handler) { m_outcome = std::move(handler); }
+
+    // The answer at the row with its left and right phrases told apart,
+    // "left — right", as it is read aloud; the answer's own text where its
+    // left phrase cannot be found in it. Never a fault.
+    QString spokenAnswer(int row) const;
+    // "ДА" or "НЕ" for the answer at the row once the test is marked; empty
+    // before marking and for a row that does not exist.
+    QString markedVerdict(int row) const;
+
     // The first data position whose phrase equals the text, compared exactly;
     // a fault when the test has no such phrase.
     static int dataPosition(const QStringList &phrases, const QString &text);
@@ -86,6 +99,7 @@ private:
     void Show_Remaining();
 
     void Evaluate_Test();
+    bool isCorrectAnswer(int row) const;
 
     void Explain_Pair(qint16 k);
     void Explain_Answer();
@@ -96,4 +110,5 @@ private:
     const TestDefinition m_test;
     std::function<void()> m_exit;
     std::function<void()> m_color;
+    std::function<void(Outcome)> m_outcome;
 };

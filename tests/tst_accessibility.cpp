@@ -29,9 +29,10 @@ QList<QAccessible::Role> rolesFor(const QString &name)
         {u"Text_Cv_"_s, {QAccessible::EditableText}},
         {u"Ndapis"_s, {QAccessible::StaticText}},
         {u"Label_"_s, {QAccessible::StaticText}},
-        {u"Grafika_"_s, {QAccessible::Graphic, QAccessible::StaticText}},
-        {u"Graphika_"_s, {QAccessible::Graphic, QAccessible::StaticText}},
-        {u"picColor"_s, {QAccessible::Graphic, QAccessible::StaticText}},
+        // The thumbnail can be pressed; the other pictures only show.
+        {u"Grafika_"_s, {QAccessible::Button}},
+        {u"Graphika_"_s, {QAccessible::Graphic}},
+        {u"picColor"_s, {QAccessible::Graphic}},
         {u"Slider1_"_s, {QAccessible::Slider}},
         {u"Option1_"_s, {QAccessible::RadioButton}},
     };

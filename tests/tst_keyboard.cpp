@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -91,24 +92,30 @@ void KeyboardTest::wholeTestWithKeysOnly()
     QCOMPARE(m_program->view()->findChild<QLabel *>(u"Ndapis"_s)->text(), u"Верни: %1%"_s.arg(mark));
     QVERIFY(m_program->view()->findChild<QLineEdit *>(u"Prowerka_1"_s)->isVisible());
 
-    // "Оцени" turned itself off, and the focus went on to the verdict box.
-    QCOMPARE(focused(), u"Prowerka_1"_s);
-    // Back to the answers, the next one with an arrow, then "Обясни" on it.
+    // The focus went to the mark.
+    QCOMPARE(focused(), u"Ndapis"_s);
+    // Back to the answers ("Избрах", "Върни" and "Оцени" are disabled now),
+    // the next one with an arrow, then "Обясни" on it.
     key(Qt::Key_Backtab);
     QCOMPARE(focused(), u"Slowo_2"_s);
     key(Qt::Key_Down);
     QCOMPARE(state.Slowo[2].currentIndex(), 1);
     const int phrase = state.dum_N[2].item(1).toInt();
-    // Answers, then the verdict box, the explanation box and "Обясни"
-    // ("Избрах", "Върни" and "Оцени" are disabled now).
-    for (int i = 0; i < 3; ++i)
+    // Answers, then the counter, the verdict box, the explanation box and
+    // "Обясни".
+    for (int i = 0; i < 4; ++i)
         key(Qt::Key_Tab);
     QCOMPARE(focused(), u"Uprawl_3"_s);
     key(Qt::Key_Space);
-    QVERIFY(m_program->view()->findChild<QPlainTextEdit *>(u"Prowerka_0"_s)->toPlainText().contains(
-        u"\""_s + biologyTest().rightPhrase(phrase - 1) + u"\""_s));
+    auto *explanation = m_program->view()->findChild<QPlainTextEdit *>(u"Prowerka_0"_s);
+    const QString partner = u"\""_s + biologyTest().rightPhrase(phrase - 1) + u"\""_s;
+    QVERIFY(explanation->toPlainText().contains(partner));
+    // The focus went to the explanation, at its first line of text.
+    QCOMPARE(focused(), u"Prowerka_0"_s);
+    QVERIFY(explanation->textCursor().block().text().contains(partner));
 
     // The thumbnail takes Space too; the built-in test has no pictures.
+    key(Qt::Key_Tab);
     key(Qt::Key_Tab);
     QCOMPARE(focused(), u"Grafika_0"_s);
     key(Qt::Key_Space);

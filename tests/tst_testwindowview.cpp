@@ -174,9 +174,10 @@ void TestWindowViewTest::layoutColoursAndTexts()
 
 void TestWindowViewTest::tabOrder()
 {
-    const QStringList order = {u"Slowo_0"_s,  u"Slowo_1"_s,    u"Slowo_2"_s,  u"Uprawl_0"_s, u"Uprawl_1"_s,
-                               u"Prowerka_0"_s, u"Uprawl_3"_s, u"Grafika_0"_s, u"Slowo_0"_s};
-    // "Оцени" is disabled, so Tab passes it by.
+    const QStringList order = {u"Slowo_0"_s,  u"Slowo_1"_s,    u"Slowo_2"_s,  u"Uprawl_0"_s,
+                               u"Uprawl_1"_s, u"Ndapis"_s,     u"Prowerka_0"_s, u"Uprawl_3"_s,
+                               u"Grafika_0"_s, u"Slowo_0"_s};
+    // "Оцени" is disabled, so Tab passes it by; the counter is read by Tab.
     QWidget *left = widget<QWidget>(u"Slowo_0"_s);
     QTRY_COMPARE(QApplication::focusWidget(), left);
     for (qsizetype i = 1; i < order.size(); ++i) {

@@ -4,13 +4,36 @@
 #include "ui/fatalerror.h"
 #include "ui/textitemdelegate.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QSignalBlocker>
+
+namespace {
+
+// A row whose accessible text and description come from its list.
+class BoundItem : public QListWidgetItem
+{
+public:
+    explicit BoundItem(const QString &text) : QListWidgetItem(text) {}
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole)
+            if (const auto *list = qobject_cast<const BoundList *>(listWidget()))
+                if (const std::optional<QString> spoken = list->spoken(role, list->row(this)))
+                    return *spoken;
+        return QListWidgetItem::data(role);
+    }
+};
+
+} // namespace
 
 BoundList::BoundList(ListBox &list, int logicalDpi, QWidget *parent) : QListWidget(parent), m_list(list)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new TextItemDelegate(this));
-    addItems(m_list.items());
+    for (int row = 0; row < m_list.count(); ++row)
+        insertRow(row);
     showCurrent();
     m_list.setObserver(this);
     Binding::bindControl(this, m_list, logicalDpi);
@@ -56,6 +79,51 @@ void BoundList::keyPressEvent(QKeyEvent *event)
     asLearner([&] { QListWidget::keyPressEvent(event); });
 }
 
+void BoundList::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt tells the screen reader of the list itself only after this returns,
+    // and of no row; the current row follows, so that its phrase is named.
+    // A click names the row it chooses.
+    if (event->reason() != Qt::MouseFocusReason)
+        QMetaObject::invokeMethod(this, [this] { speakCurrentRow(); }, Qt::QueuedConnection);
+}
+
+void BoundList::speakCurrentRow()
+{
+    const int row = m_list.currentIndex();
+    if (!hasFocus() || row < 0)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool BoundList::speaksOf(int row) const
+{
+    return hasFocus() && (m_learnerActing || row == m_list.currentIndex());
+}
+
+// QListView tells the screen reader of every new current or selected row,
+// even in a list without the focus, and of the rows that Qt chooses on its
+// own before they are undone; QAbstractItemView does the rest without it.
+void BoundList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (speaksOf(current.row()))
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void BoundList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    const QModelIndexList rows = selected.indexes();
+    if (speaksOf(rows.isEmpty() ? -1 : rows.first().row()))
+        QListWidget::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected, deselected);
+}
+
 void BoundList::showCurrent()
 {
     const QSignalBlocker blocker(this);
@@ -71,10 +139,29 @@ void BoundList::showCurrent()
     }
 }
 
+void BoundList::setSpokenRows(RowText text, RowText description)
+{
+    m_spokenText = std::move(text);
+    m_spokenDescription = std::move(description);
+}
+
+std::optional<QString> BoundList::spoken(int role, int row) const
+{
+    const RowText &source = role == Qt::AccessibleTextRole ? m_spokenText : m_spokenDescription;
+    if (!source || row < 0)
+        return std::nullopt;
+    return source(row);
+}
+
+void BoundList::insertRow(int row)
+{
+    insertItem(row, new BoundItem(m_list.item(row)));
+}
+
 void BoundList::itemInserted(int row)
 {
     const QSignalBlocker blocker(this);
-    insertItem(row, m_list.item(row));
+    insertRow(row);
     showCurrent();
 }
 

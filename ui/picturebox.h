@@ -14,13 +14,14 @@ public:
     explicit PictureBox(QWidget *parent);
 
     void setClickHandler(std::function<void()> handler) { m_clicked = std::move(handler); }
+    bool isClickable() const { return bool(m_clicked); }
+    // What a click does; also the press action of its accessible interface.
+    void click();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void click();
-
     std::function<void()> m_clicked;
 };

@@ -5,11 +5,11 @@
 #include "ui/boundlist.h"
 #include "ui/fatalerror.h"
 #include "ui/picturebox.h"
+#include "ui/readonlyline.h"
 #include "ui/widgetsetup.h"
 
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -108,9 +108,8 @@ SettingsWindowView::SettingsWindowView(SettingsWindow &state) : m_state(state)
         lists[i]->setAccessibleName(listNames[i]);
     }
 
-    auto *preview = named(new QLineEdit(client), u"Text_Cv_0"_s,
+    auto *preview = named(new ReadOnlyLine(client), u"Text_Cv_0"_s,
                           u"Полето илюстрира шрифт, размер на букви, цвят и фон на букви "_s);
-    preview->setReadOnly(true);
     preview->setAccessibleName(u"Образец на шрифта"_s);
     preview->setAlignment(Qt::AlignCenter);
     Binding::bindControl(preview, state.Text_Cv, dpi);

@@ -4,17 +4,18 @@
 #include "ui/binding.h"
 #include "ui/boundlist.h"
 #include "ui/fatalerror.h"
+#include "ui/focusablelabel.h"
 #include "ui/picturebox.h"
 #include "ui/picturewindowview.h"
+#include "ui/readonlyline.h"
 #include "ui/widgetsetup.h"
 
 #include <QCloseEvent>
 #include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 using WidgetNames::indexed;
@@ -23,6 +24,16 @@ using WidgetNames::named;
 namespace {
 
 const QString pickToolTip = u"Посочете елемента в релацията"_s;
+
+// Puts the cursor at the start of the first line that has text, so that a
+// screen reader begins there: an explanation begins with an empty line.
+void moveToFirstText(QPlainTextEdit *box)
+{
+    QTextCursor cursor(box->document());
+    while (cursor.block().text().trimmed().isEmpty() && cursor.movePosition(QTextCursor::NextBlock))
+        ;
+    box->setTextCursor(cursor);
+}
 
 } // namespace
 
@@ -36,7 +47,8 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
 
     QWidget *client = setUpFixedWindow(this, u"Vomar"_s);
 
-    auto *counter = named(new QLabel(client), u"Ndapis"_s, u"Извежда резултатите в края на теста"_s);
+    // Tab reaches the counter right after the buttons that change it.
+    auto *counter = named(new FocusableLabel(client), u"Ndapis"_s, u"Извежда резултатите в края на теста"_s);
     counter->setAlignment(Qt::AlignCenter);
     Binding::bindControl(counter, state.Ndapis, dpi);
 
@@ -60,6 +72,10 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
         lists[i] = named(new BoundList(state.Slowo[i], dpi, client), indexed("Slowo", i), listTips[i]);
         lists[i]->setAccessibleName(listNames[i]);
     }
+    // An answer is read with a pause between its phrases, and with its
+    // verdict once the test is marked.
+    lists[2]->setSpokenRows([this](int row) { return m_state.spokenAnswer(row); },
+                            [this](int row) { return m_state.markedVerdict(row); });
 
     auto *explanation = named(new QPlainTextEdit(client), u"Prowerka_0"_s);
     explanation->setAccessibleName(u"Обяснение"_s);
@@ -69,8 +85,7 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
     explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Binding::bindControl(explanation, state.Prowerka[0], dpi);
 
-    auto *verdict = named(new QLineEdit(client), u"Prowerka_1"_s, u"зелено - Вярно; червено - Грешно"_s);
-    verdict->setReadOnly(true);
+    auto *verdict = named(new ReadOnlyLine(client), u"Prowerka_1"_s, u"зелено - Вярно; червено - Грешно"_s);
     // Its text, "ДА" or "НЕ", is its value: the verdict is not only a colour.
     verdict->setAccessibleName(u"Оценка на отговора"_s);
     Binding::bindControl(verdict, state.Prowerka[1], dpi);
@@ -86,11 +101,22 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
     }
 
     // The verdict box joins the order once marking shows it.
-    const std::array<QWidget *, 10> tabOrder = {lists[0],   lists[1], lists[2],    buttons[0], buttons[1],
-                                                buttons[2], verdict,  explanation, buttons[3], pictures[0]};
+    const std::array<QWidget *, 11> tabOrder = {lists[0],   lists[1], lists[2], buttons[0],  buttons[1], buttons[2],
+                                                counter,    verdict,  explanation, buttons[3], pictures[0]};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     lists[0]->setFocus();
+
+    // The learner is led to what marking and explaining show: the mark, from
+    // which Shift+Tab goes back to the answers, and the explanation.
+    state.setOutcomeHandler([counter, explanation](TestWindow::Outcome outcome) {
+        if (outcome == TestWindow::Outcome::Marked) {
+            counter->setFocus(Qt::OtherFocusReason);
+        } else {
+            moveToFirstText(explanation);
+            explanation->setFocus(Qt::OtherFocusReason);
+        }
+    });
 
     buildMenu();
     auto *form = new FormBinding(this, client, menuBar(), state.window, dpi);

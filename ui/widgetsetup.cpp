@@ -1,5 +1,6 @@
 #include "ui/widgetsetup.h"
 
+#include "ui/accessibleinterfaces.h"
 #include "ui/fatalerror.h"
 
 #include <QMainWindow>
@@ -20,6 +21,7 @@ QWidget *setUpFixedWindow(QMainWindow *window, const QString &name)
     // The icons live in this static library; the linker keeps them only
     // when they are asked for.
     Q_INIT_RESOURCE(icons);
+    AccessibleInterfaces::install();
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint);
     window->setObjectName(name);

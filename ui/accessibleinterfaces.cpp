@@ -1,0 +1,184 @@
+#include "ui/accessibleinterfaces.h"
+
+#include "ui/picturebox.h"
+#include "ui/readonlyline.h"
+#include "ui/textboundaries.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+class ReadOnlyLineAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit ReadOnlyLineAccessible(ReadOnlyLine *line) : QAccessibleWidget(line, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return line()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.readOnly = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset < 0 || startOffset > endOffset)
+            return QString();
+        return line()->text().mid(startOffset, endOffset - startOffset);
+    }
+
+    int characterCount() const override { return int(line()->text().size()); }
+    int cursorPosition() const override { return line()->cursorPosition(); }
+    void setCursorPosition(int position) override { line()->setCursorPosition(position); }
+
+    int selectionCount() const override { return line()->hasSelectedText() ? 1 : 0; }
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !line()->hasSelectedText())
+            return;
+        *startOffset = line()->selectionStart();
+        *endOffset = line()->selectionEnd();
+    }
+
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            line()->setSelection(startOffset, endOffset - startOffset);
+    }
+
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            line()->deselect();
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                             int *endOffset) const override
+    {
+        return item(offset, type, TextBoundaries::Side::Before, startOffset, endOffset);
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                         int *endOffset) const override
+    {
+        return item(offset, type, TextBoundaries::Side::At, startOffset, endOffset);
+    }
+
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                            int *endOffset) const override
+    {
+        return item(offset, type, TextBoundaries::Side::After, startOffset, endOffset);
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        const QRect local = line()->characterRect(offset);
+        return local.isEmpty() ? QRect() : QRect(line()->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    int offsetAtPoint(const QPoint &point) const override { return line()->cursorPositionAt(line()->mapFromGlobal(point)); }
+
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        line()->setCursorPosition(endIndex);
+        line()->setCursorPosition(startIndex);
+    }
+
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+private:
+    ReadOnlyLine *line() const { return static_cast<ReadOnlyLine *>(widget()); }
+
+    QString item(int offset, QAccessible::TextBoundaryType type, TextBoundaries::Side side, int *startOffset,
+                 int *endOffset) const
+    {
+        // By convention -2 asks at the cursor and -1 at the end of the text.
+        if (offset == -2)
+            offset = cursorPosition();
+        else if (offset == -1)
+            offset = characterCount();
+        const QString shown = line()->text();
+        const TextBoundaries::Range range = TextBoundaries::find(shown, offset, type, side);
+        *startOffset = range.start;
+        *endOffset = range.end;
+        return range.start < 0 ? QString() : shown.mid(range.start, range.end - range.start);
+    }
+};
+
+class PictureBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureBoxAccessible(PictureBox *box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override
+    {
+        return box()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (box()->isClickable() && box()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && box()->isClickable() && box()->isEnabled())
+            box()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
+};
+
+QAccessibleInterface *programInterfaces(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(ReadOnlyLine::staticMetaObject.className()))
+        return new ReadOnlyLineAccessible(static_cast<ReadOnlyLine *>(object));
+    if (className == QLatin1StringView(PictureBox::staticMetaObject.className()))
+        return new PictureBoxAccessible(static_cast<PictureBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+namespace AccessibleInterfaces {
+
+void install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(programInterfaces);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace AccessibleInterfaces
