@@ -14,6 +14,8 @@ const QString quote = u"\""_s;
 
 void TestWindow::Explain_Pair(qint16 k)
 {
+    if (m_showing)
+        m_showing(Showing::Explanation);
     QString text = lineBreak + quote + m_test.leftPhrase(k - 1) + quote + u" е във връзка с "_s + quote
                    + m_test.rightPhrase(k - 1) + quote;
     if (Numbers::numericValue(m_test.explanationFlag(k)) > 0)
@@ -21,8 +23,6 @@ void TestWindow::Explain_Pair(qint16 k)
             text += lineBreak + line;
     Prowerka[0].setText(text);
     Show_Picture(k);
-    if (m_outcome)
-        m_outcome(Outcome::Explained);
 }
 
 void TestWindow::Explain_Answer()

@@ -16,6 +16,8 @@ QString verdictText(bool correct)
 
 void TestWindow::Evaluate_Test()
 {
+    if (m_showing)
+        m_showing(Showing::Mark);
     Correct_Count = 0;
     const qint16 answers = Slowo[2].count();
     const double pairs = Numbers::numericValue(Nastroiki.item(0));
@@ -36,8 +38,6 @@ void TestWindow::Evaluate_Test()
     // Judges the first answer even when its row was current already.
     Slowo_Click(2);
     Prowerka[1].setVisible(true);
-    if (m_outcome)
-        m_outcome(Outcome::Marked);
 }
 
 bool TestWindow::isCorrectAnswer(int row) const

@@ -58,10 +58,11 @@ public:
     void setExitHandler(std::function<void()> handler) { m_exit = std::move(handler); }
     void setColorHandler(std::function<void()> handler) { m_color = std::move(handler); }
 
-    // What a handler has just shown that the learner should be led to: the
-    // mark, once marking has written it; an explanation, once one is shown.
-    enum class Outcome { Marked, Explained };
-    void setOutcomeHandler(std::function<void(Outcome)> handler) { m_outcome = std::move(handler); }
+    // Told as a handler begins to show what the learner should be led to:
+    // the mark, or an explanation. Told before they change, so that whoever
+    // shows the window can move the learner there first.
+    enum class Showing { Mark, Explanation };
+    void setShowingHandler(std::function<void(Showing)> handler) { m_showing = std::move(handler); }
 
     // The answer at the row with its left and right phrases told apart,
     // "left — right", as it is read aloud; the answer's own text where its
@@ -110,5 +111,5 @@ private:
     const TestDefinition m_test;
     std::function<void()> m_exit;
     std::function<void()> m_color;
-    std::function<void(Outcome)> m_outcome;
+    std::function<void(Showing)> m_showing;
 };

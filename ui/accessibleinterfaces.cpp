@@ -104,9 +104,12 @@ public:
         line()->setCursorPosition(startIndex);
     }
 
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    // One run without attributes over the whole text: runs of no length make
+    // a screen reader leave out the last character when it reads the line.
+    QString attributes(int, int *startOffset, int *endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        *startOffset = 0;
+        *endOffset = characterCount();
         return QString();
     }
 

@@ -26,7 +26,8 @@ namespace {
 const QString pickToolTip = u"Посочете елемента в релацията"_s;
 
 // Puts the cursor at the start of the first line that has text, so that a
-// screen reader begins there: an explanation begins with an empty line.
+// screen reader reads that line on entering the box: an explanation begins
+// with an empty line.
 void moveToFirstText(QPlainTextEdit *box)
 {
     QTextCursor cursor(box->document());
@@ -84,6 +85,7 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
     explanation->setFocusPolicy(Qt::StrongFocus);
     explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Binding::bindControl(explanation, state.Prowerka[0], dpi);
+    connect(explanation, &QPlainTextEdit::textChanged, this, [explanation] { moveToFirstText(explanation); });
 
     auto *verdict = named(new ReadOnlyLine(client), u"Prowerka_1"_s, u"зелено - Вярно; червено - Грешно"_s);
     // Its text, "ДА" or "НЕ", is its value: the verdict is not only a colour.
@@ -108,14 +110,12 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
     lists[0]->setFocus();
 
     // The learner is led to what marking and explaining show: the mark, from
-    // which Shift+Tab goes back to the answers, and the explanation.
-    state.setOutcomeHandler([counter, explanation](TestWindow::Outcome outcome) {
-        if (outcome == TestWindow::Outcome::Marked) {
-            counter->setFocus(Qt::OtherFocusReason);
-        } else {
-            moveToFirstText(explanation);
-            explanation->setFocus(Qt::OtherFocusReason);
-        }
+    // which Shift+Tab goes back to the answers, and the explanation. The
+    // focus moves before they change: a screen reader then reads them as
+    // they are, once changed.
+    state.setShowingHandler([counter, explanation](TestWindow::Showing showing) {
+        QWidget *target = showing == TestWindow::Showing::Mark ? static_cast<QWidget *>(counter) : explanation;
+        target->setFocus(Qt::OtherFocusReason);
     });
 
     buildMenu();
