@@ -2,16 +2,20 @@
 
 #include "ui/picturebox.h"
 #include "ui/readonlyline.h"
+#include "ui/readonlytext.h"
 #include "ui/textboundaries.h"
 
 #include <QAccessibleWidget>
 
 namespace {
 
-class ReadOnlyLineAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+// The text interface of a box the learner reads: Qt's own for line edits
+// never returns when asked for the word at the end of the text, and Qt's
+// own for text editors prints warnings when asked before the first offset.
+class ReadableTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit ReadOnlyLineAccessible(ReadOnlyLine *line) : QAccessibleWidget(line, QAccessible::EditableText) {}
+    ReadableTextAccessible(QWidget *widget, ReadableText *box) : QAccessibleWidget(widget, QAccessible::EditableText), m_box(box) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -23,7 +27,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return line()->text();
+            return m_box->readableText();
         return QAccessibleWidget::text(kind);
     }
 
@@ -33,6 +37,7 @@ public:
         state.editable = true;
         state.readOnly = true;
         state.selectableText = true;
+        state.multiLine = qobject_cast<const QPlainTextEdit *>(widget()) != nullptr;
         return state;
     }
 
@@ -40,22 +45,26 @@ public:
     {
         if (startOffset < 0 || startOffset > endOffset)
             return QString();
-        return line()->text().mid(startOffset, endOffset - startOffset);
+        return m_box->readableText().mid(startOffset, endOffset - startOffset);
     }
 
-    int characterCount() const override { return int(line()->text().size()); }
-    int cursorPosition() const override { return line()->cursorPosition(); }
-    void setCursorPosition(int position) override { line()->setCursorPosition(position); }
+    int characterCount() const override { return int(m_box->readableText().size()); }
+    int cursorPosition() const override { return m_box->cursorOffset(); }
+    void setCursorPosition(int position) override { m_box->setCursorOffset(position); }
 
-    int selectionCount() const override { return line()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override
+    {
+        const ReadableText::Selection selected = m_box->selectedRange();
+        return selected.start < selected.end ? 1 : 0;
+    }
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override
     {
         *startOffset = *endOffset = 0;
-        if (selectionIndex != 0 || !line()->hasSelectedText())
-            return;
-        *startOffset = line()->selectionStart();
-        *endOffset = line()->selectionEnd();
+        if (selectionIndex == 0 && selectionCount() == 1) {
+            *startOffset = m_box->selectedRange().start;
+            *endOffset = m_box->selectedRange().end;
+        }
     }
 
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
@@ -63,13 +72,13 @@ public:
     void setSelection(int selectionIndex, int startOffset, int endOffset) override
     {
         if (selectionIndex == 0)
-            line()->setSelection(startOffset, endOffset - startOffset);
+            m_box->selectRange(startOffset, endOffset);
     }
 
     void removeSelection(int selectionIndex) override
     {
         if (selectionIndex == 0)
-            line()->deselect();
+            m_box->setCursorOffset(m_box->cursorOffset());
     }
 
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
@@ -92,16 +101,16 @@ public:
 
     QRect characterRect(int offset) const override
     {
-        const QRect local = line()->characterRect(offset);
-        return local.isEmpty() ? QRect() : QRect(line()->mapToGlobal(local.topLeft()), local.size());
+        const QRect local = m_box->characterRect(offset);
+        return local.isEmpty() ? QRect() : QRect(widget()->mapToGlobal(local.topLeft()), local.size());
     }
 
-    int offsetAtPoint(const QPoint &point) const override { return line()->cursorPositionAt(line()->mapFromGlobal(point)); }
+    int offsetAtPoint(const QPoint &point) const override { return m_box->offsetAt(widget()->mapFromGlobal(point)); }
 
     void scrollToSubstring(int startIndex, int endIndex) override
     {
-        line()->setCursorPosition(endIndex);
-        line()->setCursorPosition(startIndex);
+        m_box->setCursorOffset(endIndex);
+        m_box->setCursorOffset(startIndex);
     }
 
     // One run without attributes over the whole text: runs of no length make
@@ -114,8 +123,6 @@ public:
     }
 
 private:
-    ReadOnlyLine *line() const { return static_cast<ReadOnlyLine *>(widget()); }
-
     QString item(int offset, QAccessible::TextBoundaryType type, TextBoundaries::Side side, int *startOffset,
                  int *endOffset) const
     {
@@ -124,12 +131,14 @@ private:
             offset = cursorPosition();
         else if (offset == -1)
             offset = characterCount();
-        const QString shown = line()->text();
+        const QString shown = m_box->readableText();
         const TextBoundaries::Range range = TextBoundaries::find(shown, offset, type, side);
         *startOffset = range.start;
         *endOffset = range.end;
         return range.start < 0 ? QString() : shown.mid(range.start, range.end - range.start);
     }
+
+    ReadableText *m_box;
 };
 
 class PictureBoxAccessible : public QAccessibleWidget
@@ -165,7 +174,9 @@ private:
 QAccessibleInterface *programInterfaces(const QString &className, QObject *object)
 {
     if (className == QLatin1StringView(ReadOnlyLine::staticMetaObject.className()))
-        return new ReadOnlyLineAccessible(static_cast<ReadOnlyLine *>(object));
+        return new ReadableTextAccessible(static_cast<ReadOnlyLine *>(object), static_cast<ReadOnlyLine *>(object));
+    if (className == QLatin1StringView(ReadOnlyText::staticMetaObject.className()))
+        return new ReadableTextAccessible(static_cast<ReadOnlyText *>(object), static_cast<ReadOnlyText *>(object));
     if (className == QLatin1StringView(PictureBox::staticMetaObject.className()))
         return new PictureBoxAccessible(static_cast<PictureBox *>(object));
     return nullptr;

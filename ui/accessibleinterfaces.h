@@ -2,7 +2,8 @@
 
 // What a screen reader is told about the program's own widgets, where Qt's
 // defaults would mislead it or hang the program:
-// - a ReadOnlyLine answers every text query (`TextBoundaries`);
+// - a ReadableText box (ReadOnlyLine, ReadOnlyText) answers every text
+//   query at once and quietly (`TextBoundaries`);
 // - a PictureBox that the learner can click is a button with a press action;
 //   one that only shows a picture is a graphic.
 namespace AccessibleInterfaces {

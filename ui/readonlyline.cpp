@@ -8,6 +8,13 @@ ReadOnlyLine::ReadOnlyLine(QWidget *parent) : QLineEdit(parent)
     setReadOnly(true);
 }
 
+ReadableText::Selection ReadOnlyLine::selectedRange() const
+{
+    if (!hasSelectedText())
+        return {};
+    return {selectionStart(), selectionEnd()};
+}
+
 QRect ReadOnlyLine::characterRect(int offset) const
 {
     const QString shown = text();
@@ -15,11 +22,10 @@ QRect ReadOnlyLine::characterRect(int offset) const
         return {};
     // Measured from the cursor, which knows the alignment and the scrolling.
     const QFontMetrics metrics(font());
-    const int cursorX = cursorRect().center().x();
-    const int x = cursorX + metrics.horizontalAdvance(shown.left(offset))
+    const QRect cursor = cursorRect();
+    const int x = cursor.center().x() + metrics.horizontalAdvance(shown.left(offset))
                   - metrics.horizontalAdvance(shown.left(cursorPosition()));
-    const int width = metrics.horizontalAdvance(shown.mid(offset, 1));
-    return QRect(x, cursorRect().top(), width, cursorRect().height());
+    return QRect(x, cursor.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), cursor.height());
 }
 
 void ReadOnlyLine::focusInEvent(QFocusEvent *event)

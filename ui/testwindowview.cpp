@@ -8,14 +8,13 @@
 #include "ui/picturebox.h"
 #include "ui/picturewindowview.h"
 #include "ui/readonlyline.h"
+#include "ui/readonlytext.h"
 #include "ui/widgetsetup.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 using WidgetNames::indexed;
@@ -24,17 +23,6 @@ using WidgetNames::named;
 namespace {
 
 const QString pickToolTip = u"Посочете елемента в релацията"_s;
-
-// Puts the cursor at the start of the first line that has text, so that a
-// screen reader reads that line on entering the box: an explanation begins
-// with an empty line.
-void moveToFirstText(QPlainTextEdit *box)
-{
-    QTextCursor cursor(box->document());
-    while (cursor.block().text().trimmed().isEmpty() && cursor.movePosition(QTextCursor::NextBlock))
-        ;
-    box->setTextCursor(cursor);
-}
 
 } // namespace
 
@@ -78,14 +66,10 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
     lists[2]->setSpokenRows([this](int row) { return m_state.spokenAnswer(row); },
                             [this](int row) { return m_state.markedVerdict(row); });
 
-    auto *explanation = named(new QPlainTextEdit(client), u"Prowerka_0"_s);
+    auto *explanation = named(new ReadOnlyText(client), u"Prowerka_0"_s);
     explanation->setAccessibleName(u"Обяснение"_s);
-    explanation->setReadOnly(true);
-    explanation->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    explanation->setFocusPolicy(Qt::StrongFocus);
     explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Binding::bindControl(explanation, state.Prowerka[0], dpi);
-    connect(explanation, &QPlainTextEdit::textChanged, this, [explanation] { moveToFirstText(explanation); });
 
     auto *verdict = named(new ReadOnlyLine(client), u"Prowerka_1"_s, u"зелено - Вярно; червено - Грешно"_s);
     // Its text, "ДА" or "НЕ", is its value: the verdict is not only a colour.
