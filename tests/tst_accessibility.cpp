@@ -1,6 +1,9 @@
 // Walks the accessibility tree of each window, as a screen reader would see
-// it, and fails on a visible control without a name or with a wrong role.
+// it, and fails on a visible control without a name or with a wrong role;
+// records the events that a screen reader follows (which object has the
+// focus, which row is chosen) and checks what it would read then.
 
+#include "accessibilityevents.h"
 #include "content/biologytest.h"
 #include "testsupport.h"
 #include "ui/picturewindowview.h"
@@ -11,6 +14,7 @@
 #include <QAccessible>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -90,10 +94,55 @@ private Q_SLOTS:
     void everyVisibleControlHasANameAndItsRole_data();
     void everyVisibleControlHasANameAndItsRole();
     void namesDescriptionsAndValues();
+    void noRowEventsOutsideTheFocusedList_data();
+    void noRowEventsOutsideTheFocusedList();
+    void tabIntoAListNamesItsCurrentRow();
+    void answersAreReadApartAndWithTheirVerdict();
+    void focusMovesBeforeTheMarkAndTheExplanationChange();
+    void thumbnailIsPressedLikeAButton();
 
 private:
+    // Starts the program on the test, its window shown and active.
+    void start(const TestDefinition &test);
+    template<typename W = QWidget> W *widget(const QString &name) const
+    {
+        return m_program->view()->findChild<W *>(name);
+    }
+    // Presses the key on whatever has the focus, then lets queued work run.
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
     std::unique_ptr<Program> m_program;
 };
+
+namespace {
+
+const QList<QAccessible::Event> rowEvents = {QAccessible::Focus, QAccessible::Selection, QAccessible::SelectionAdd,
+                                             QAccessible::SelectionRemove, QAccessible::SelectionWithin};
+
+qsizetype firstEvent(const AccessibilityEvents &events, const QObject *object, const QList<QAccessible::Event> &types)
+{
+    for (qsizetype i = 0; i < events.all().size(); ++i)
+        if (events.all()[i].object == object && types.contains(events.all()[i].type))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void AccessibilityTest::start(const TestDefinition &test)
+{
+    m_program = std::make_unique<Program>(test);
+    QVERIFY(m_program->start());
+    QVERIFY(QTest::qWaitForWindowExposed(m_program->view()));
+    m_program->view()->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), widget(u"Slowo_0"_s));
+}
+
+void AccessibilityTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QCoreApplication::processEvents();
+}
 
 void AccessibilityTest::init()
 {
@@ -191,6 +240,140 @@ void AccessibilityTest::namesDescriptionsAndValues()
     m_program->settings().current()->moveSlider(1, 7);
     QAccessibleInterface *value = QAccessible::queryAccessibleInterface(settings->findChild<QWidget *>(u"Label_ST_1"_s));
     QCOMPARE(value->text(QAccessible::Name), u"7"_s);
+}
+
+void AccessibilityTest::noRowEventsOutsideTheFocusedList_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("answersAfter");
+    QTest::newRow("record") << int(TestSupport::Record) << 2;
+    QTest::newRow("withdraw") << int(TestSupport::Withdraw) << 0;
+    QTest::newRow("explain_before_marking") << int(TestSupport::Explain) << 2;
+}
+
+// Rows that change while the learner is on a button must not draw a screen
+// reader into the lists: Qt would announce the neighbour of a removed row as
+// if it had the focus.
+void AccessibilityTest::noRowEventsOutsideTheFocusedList()
+{
+    QFETCH(int, button);
+    QFETCH(int, answersAfter);
+    start(biologyTest());
+    TestWindow &state = m_program->testWindow();
+    TestSupport::recordNumbers(state, {{1, 1}});
+    state.Slowo[0].setCurrentIndex(2);
+    state.Slowo[1].setCurrentIndex(3);
+    state.Slowo[2].setCurrentIndex(0);
+    auto *pressed = widget<QPushButton>(u"Uprawl_"_s + QString::number(button));
+    pressed->setFocus();
+
+    AccessibilityEvents events;
+    key(Qt::Key_Space);
+    QCOMPARE(state.Slowo[2].count(), answersAfter);
+    for (int i = 0; i < 3; ++i) {
+        const QList<AccessibilityEvents::Event> heard = events.aboutRows(widget(u"Slowo_"_s + QString::number(i)), rowEvents);
+        QVERIFY2(heard.isEmpty(), qPrintable(u"list %1: event %2 for row %3"_s.arg(i).arg(heard.value(0).type).arg(
+                                      heard.value(0).child)));
+    }
+}
+
+void AccessibilityTest::tabIntoAListNamesItsCurrentRow()
+{
+    start(biologyTest());
+    AccessibilityEvents events;
+    QWidget *right = widget(u"Slowo_1"_s);
+    key(Qt::Key_Tab);
+    // The list first, then the row, which the screen reader names last.
+    QCOMPARE(events.children(QAccessible::Focus, right), (QList<int>{-1, 0}));
+    // A row the learner moves to is named at once.
+    key(Qt::Key_Down);
+    QCOMPARE(events.children(QAccessible::Focus, right), (QList<int>{-1, 0, 1}));
+    // A list without a chosen row is named alone.
+    key(Qt::Key_Tab);
+    QCOMPARE(events.children(QAccessible::Focus, widget(u"Slowo_2"_s)), QList<int>{-1});
+}
+
+void AccessibilityTest::answersAreReadApartAndWithTheirVerdict()
+{
+    start(biologyTest());
+    const TestDefinition test = biologyTest();
+    TestWindow &state = m_program->testWindow();
+    // Phrase 6 ends with a blank: shown, the two phrases run together.
+    TestSupport::recordNumbers(state, {{6, 6}, {1, 3}});
+    auto *answers = widget<QListWidget>(u"Slowo_2"_s);
+    QCOMPARE(answers->item(0)->text(), test.leftPhrase(5) + u" "_s + test.rightPhrase(5));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(answers);
+    const QStringList spoken = {u"адипозитас — "_s + test.rightPhrase(5).trimmed(),
+                                u"артрит — "_s + test.rightPhrase(2).trimmed()};
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(list->child(row)->text(QAccessible::Name), spoken[row]);
+        QCOMPARE(list->child(row)->text(QAccessible::Description), QString());
+    }
+
+    AccessibilityEvents events;
+    state.Uprawl_Click(TestSupport::Evaluate);
+    QCOMPARE(QApplication::focusWidget(), widget(u"Ndapis"_s));
+    // Back from the mark to the answers, past the buttons marking disabled.
+    key(Qt::Key_Backtab);
+    QCOMPARE(events.children(QAccessible::Focus, answers), (QList<int>{-1, 0}));
+    key(Qt::Key_Down);
+    QCOMPARE(events.children(QAccessible::Focus, answers), (QList<int>{-1, 0, 1}));
+    const QStringList verdicts = {u"ДА"_s, u"НЕ"_s};
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(list->child(row)->text(QAccessible::Name), spoken[row]);
+        QCOMPARE(list->child(row)->text(QAccessible::Description), verdicts[row]);
+    }
+}
+
+// A screen reader reads the object that gains the focus as it is when it
+// comes to it, but takes a caret or name change of a focused object for the
+// focus having arrived, silently. So the focus arrives first.
+void AccessibilityTest::focusMovesBeforeTheMarkAndTheExplanationChange()
+{
+    start(biologyTest());
+    TestWindow &state = m_program->testWindow();
+    TestSupport::recordNumbers(state, {{1, 1}});
+    QWidget *counter = widget(u"Ndapis"_s);
+    QWidget *explanation = widget(u"Prowerka_0"_s);
+
+    AccessibilityEvents events;
+    state.Uprawl_Click(TestSupport::Evaluate);
+    const qsizetype counterFocused = firstEvent(events, counter, {QAccessible::Focus});
+    QVERIFY(counterFocused >= 0);
+    QVERIFY(counterFocused < firstEvent(events, counter, {QAccessible::NameChanged}));
+
+    events.clear();
+    state.Uprawl_Click(TestSupport::Explain);
+    const qsizetype explanationFocused = firstEvent(events, explanation, {QAccessible::Focus});
+    QVERIFY(explanationFocused >= 0);
+    const qsizetype changed = firstEvent(
+        events, explanation, {QAccessible::TextInserted, QAccessible::TextUpdated, QAccessible::TextCaretMoved});
+    QVERIFY(changed >= 0);
+    QVERIFY(explanationFocused < changed);
+    // Its cursor is on the line that names the partner, which is read first.
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(explanation)->textInterface();
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+             u"\"артрит\" е във връзка с \""_s + biologyTest().rightPhrase(0) + u"\""_s);
+}
+
+void AccessibilityTest::thumbnailIsPressedLikeAButton()
+{
+    TestDefinition test = biologyTest();
+    test.pictureFlags[1] = u"1"_s;
+    start(test);
+    TestWindow &state = m_program->testWindow();
+    state.Slowo[0].setCurrentIndex(TestSupport::rowOf(state.Slowo[0], test.leftPhrase(0)));
+    QAccessibleInterface *thumbnail = QAccessible::queryAccessibleInterface(widget(u"Grafika_0"_s));
+    QCOMPARE(thumbnail->role(), QAccessible::Button);
+    QCOMPARE(thumbnail->text(QAccessible::Name), u"Картина на израза"_s);
+    QAccessibleActionInterface *actions = thumbnail->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(!state.Vomar_Graphika.window.isVisible());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(state.Vomar_Graphika.window.isVisible());
 }
 
 QTEST_MAIN(AccessibilityTest)
