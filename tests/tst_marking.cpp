@@ -43,6 +43,8 @@ private Q_SLOTS:
     void rightPhraseKeepsThePicture();
     void unequalListsCreditExactlyTheEqualPairs_data();
     void unequalListsCreditExactlyTheEqualPairs();
+    void answersAsTheyAreRead_data();
+    void answersAsTheyAreRead();
 };
 
 void MarkingTest::markOfTheBuiltInTest_data()
@@ -171,6 +173,49 @@ void MarkingTest::unequalListsCreditExactlyTheEqualPairs()
         rightVerdicts += window->Prowerka[1].text() == u"ДА"_s;
     }
     QCOMPARE(rightVerdicts, correct);
+}
+
+void MarkingTest::answersAsTheyAreRead_data()
+{
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QStringList>("right");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addColumn<QStringList>("verdicts");
+    // Answers (1, 1) and (2, 3) of a three-pair test.
+    const QStringList three = {u"в"_s, u"г"_s, u"д"_s};
+    QTest::newRow("single_words") << QStringList{u"а"_s, u"б"_s, u"в"_s} << three
+                                  << QStringList{u"а — в"_s, u"б — д"_s} << QStringList{u"ДА"_s, u"НЕ"_s};
+    QTest::newRow("blanks_around_phrases") << QStringList{u"а "_s, u" б"_s, u"в"_s} << QStringList{u"в "_s, u"г"_s, u" д"_s}
+                                           << QStringList{u"а — в"_s, u"б — д"_s} << QStringList{u"ДА"_s, u"НЕ"_s};
+    QTest::newRow("phrases_of_several_words")
+        << QStringList{u"анорексия нервоза"_s, u"б б"_s, u"в"_s} << QStringList{u"г г"_s, u"д"_s, u"е е е"_s}
+        << QStringList{u"анорексия нервоза — г г"_s, u"б б — е е е"_s} << QStringList{u"ДА"_s, u"НЕ"_s};
+}
+
+void MarkingTest::answersAsTheyAreRead()
+{
+    QFETCH(QStringList, left);
+    QFETCH(QStringList, right);
+    QFETCH(QStringList, spoken);
+    QFETCH(QStringList, verdicts);
+    TestDefinition test = TestSupport::numberedTest(3, 3);
+    test.leftPhrases = left;
+    test.rightPhrases = right;
+    auto window = started(test);
+    recordNumbers(*window, {{1, 1}, {2, 3}});
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(window->spokenAnswer(row), spoken[row]);
+        QCOMPARE(window->markedVerdict(row), QString());
+    }
+    mark(*window);
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(window->spokenAnswer(row), spoken[row]);
+        QCOMPARE(window->markedVerdict(row), verdicts[row]);
+    }
+    // Rows that do not exist are read as nothing, and are no fault.
+    QCOMPARE(window->spokenAnswer(2), QString());
+    QCOMPARE(window->markedVerdict(2), QString());
+    QCOMPARE(window->markedVerdict(-1), QString());
 }
 
 QTEST_GUILESS_MAIN(MarkingTest)

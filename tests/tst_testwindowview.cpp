@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void listGeometryAfterStartup();
     void layoutColoursAndTexts();
     void tabOrder();
+    void counterShowsItHasTheFocus();
     void listsShowTheStateInOrder();
     void clicksRunTheHandlers();
     void keysSelectRows();
@@ -184,6 +187,28 @@ void TestWindowViewTest::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
     }
+}
+
+void TestWindowViewTest::counterShowsItHasTheFocus()
+{
+    auto *counter = widget<QLabel>(u"Ndapis"_s);
+    const QImage unfocused = counter->grab().toImage();
+    widget<QWidget>(u"Uprawl_1"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), counter);
+    const QImage focused = counter->grab().toImage();
+    // A frame along its edges; the text inside stays as it was.
+    int framePixels = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                continue;
+            const int fromEdge = std::min({x, y, focused.width() - 1 - x, focused.height() - 1 - y});
+            QVERIFY2(fromEdge <= 3, qPrintable(u"changed at %1,%2"_s.arg(x).arg(y)));
+            ++framePixels;
+        }
+    }
+    QVERIFY2(framePixels >= focused.width() / 2, qPrintable(QString::number(framePixels)));
 }
 
 void TestWindowViewTest::listsShowTheStateInOrder()

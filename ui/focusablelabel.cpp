@@ -1,7 +1,6 @@
 #include "ui/focusablelabel.h"
 
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 FocusableLabel::FocusableLabel(QWidget *parent) : QLabel(parent)
 {
@@ -13,10 +12,9 @@ void FocusableLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(1, 1, -1, -1);
-    frame.backgroundColor = palette().color(backgroundRole());
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    // A dotted frame in the text's colour, which shows on any background the
+    // settings window gives; the style's own is faint on a coloured label.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
 }

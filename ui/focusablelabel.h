@@ -3,8 +3,8 @@
 #include <QLabel>
 
 // A label that Tab reaches, so that a screen reader reads its text, which
-// changes as the learner works (the counter, the mark). It draws the
-// style's focus frame while it has the focus.
+// changes as the learner works (the counter, the mark). It shows a frame
+// while it has the focus.
 class FocusableLabel : public QLabel
 {
     Q_OBJECT
