@@ -15,7 +15,10 @@ namespace {
 class ReadableTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    ReadableTextAccessible(QWidget *widget, ReadableText *box) : QAccessibleWidget(widget, QAccessible::EditableText), m_box(box) {}
+    ReadableTextAccessible(QWidget *widget, ReadableText *box)
+        : QAccessibleWidget(widget, QAccessible::EditableText), m_box(box)
+    {
+    }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -171,13 +174,24 @@ private:
     PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
 };
 
+template<typename Box> bool is(const QString &className)
+{
+    return className == QLatin1StringView(Box::staticMetaObject.className());
+}
+
+template<typename Box> QAccessibleInterface *readable(QObject *object)
+{
+    auto *box = static_cast<Box *>(object);
+    return new ReadableTextAccessible(box, box);
+}
+
 QAccessibleInterface *programInterfaces(const QString &className, QObject *object)
 {
-    if (className == QLatin1StringView(ReadOnlyLine::staticMetaObject.className()))
-        return new ReadableTextAccessible(static_cast<ReadOnlyLine *>(object), static_cast<ReadOnlyLine *>(object));
-    if (className == QLatin1StringView(ReadOnlyText::staticMetaObject.className()))
-        return new ReadableTextAccessible(static_cast<ReadOnlyText *>(object), static_cast<ReadOnlyText *>(object));
-    if (className == QLatin1StringView(PictureBox::staticMetaObject.className()))
+    if (is<ReadOnlyLine>(className))
+        return readable<ReadOnlyLine>(object);
+    if (is<ReadOnlyText>(className))
+        return readable<ReadOnlyText>(object);
+    if (is<PictureBox>(className))
         return new PictureBoxAccessible(static_cast<PictureBox *>(object));
     return nullptr;
 }
