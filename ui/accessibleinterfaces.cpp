@@ -63,11 +63,10 @@ public:
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override
     {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex == 0 && selectionCount() == 1) {
-            *startOffset = m_box->selectedRange().start;
-            *endOffset = m_box->selectedRange().end;
-        }
+        const ReadableText::Selection selected = m_box->selectedRange();
+        const bool exists = selectionIndex == 0 && selected.start < selected.end;
+        *startOffset = exists ? selected.start : 0;
+        *endOffset = exists ? selected.end : 0;
     }
 
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
