@@ -1,6 +1,9 @@
 #include "ui/binding.h"
 
+#include "app/contrast.h"
 #include "ui/picturebox.h"
+#include "ui/qtcolour.h"
+#include "ui/scheme.h"
 #include "ui/twips.h"
 
 #include <QEvent>
@@ -13,16 +16,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace Binding {
-
-QColor toQColor(Colour colour)
-{
-    const Colours::Components c = Colours::split(colour);
-    return QColor(c.red, c.green, c.blue);
-}
 
 namespace {
 
@@ -81,18 +80,42 @@ void showFont(QWidget *widget, const Control &control)
         widget->setFont(font);
 }
 
+// Labels are opaque, as a layout's labels are: on the scheme's window
+// colour unless they have a background of their own, so that the settings
+// window's texts stay readable whatever colour the learner gives its
+// background.
+bool isLabel(const QWidget *widget)
+{
+    return qobject_cast<const QLabel *>(widget) && !qobject_cast<const PictureBox *>(widget);
+}
+
+// A control that the program colours, and every label, is drawn in the
+// program's scheme; the others follow the desktop's theme.
+void showColours(QWidget *widget, const Control &control)
+{
+    if (!control.background() && !control.foreground() && !isLabel(widget))
+        return;
+    const Roles roles = rolesOf(widget);
+    QPalette palette = Scheme::palette();
+    if (control.background())
+        palette.setColor(roles.background, QtColour::from(*control.background()));
+    if (control.foreground()) {
+        // A text colour the layout gives without a background stands on the
+        // scheme's, where it is kept readable. A background and a text colour
+        // given together are the learner's choice and shown as they are.
+        const Colour background = QtColour::to(palette.color(roles.background));
+        const Colour text = control.background() ? *control.foreground()
+                                                 : Contrast::readableShade(*control.foreground(), background);
+        palette.setColor(roles.foreground, QtColour::from(text));
+    }
+    widget->setAutoFillBackground(roles.background == QPalette::Window);
+    widget->setPalette(palette);
+}
+
 void showControl(QWidget *widget, const Control &control, int dpi)
 {
     widget->setGeometry(Twips::toPixels(control.geometry(), dpi));
-    const Roles roles = rolesOf(widget);
-    QPalette palette = widget->palette();
-    if (control.background()) {
-        palette.setColor(roles.background, toQColor(*control.background()));
-        widget->setAutoFillBackground(roles.background == QPalette::Window);
-    }
-    if (control.foreground())
-        palette.setColor(roles.foreground, toQColor(*control.foreground()));
-    widget->setPalette(palette);
+    showColours(widget, control);
     showFont(widget, control);
     showText(widget, control.text());
     showPicture(widget, control.picture());
@@ -143,7 +166,7 @@ void FormBinding::showForm()
     m_window->setWindowTitle(m_form.caption());
     if (m_form.background()) {
         QPalette palette = m_client->palette();
-        palette.setColor(QPalette::Window, Binding::toQColor(*m_form.background()));
+        palette.setColor(QPalette::Window, QtColour::from(*m_form.background()));
         m_client->setPalette(palette);
     }
     applySize();
@@ -153,12 +176,18 @@ void FormBinding::showForm()
 
 void FormBinding::applySize()
 {
-    const int frameWidth = m_window->frameGeometry().width() - m_window->width();
-    const int frameHeight = m_window->frameGeometry().height() - m_window->height();
+    // An outer size leaves the client what the frame does not take. But a
+    // window manager that reports no frame has Qt measure its frame window,
+    // invisible shadow and all, and the frame can be known only some time
+    // after showing: the client never gets less than its controls need.
+    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    const QRect controls = m_client->childrenRect();
     const int aboveClient = m_menuBar ? m_menuBar->sizeHint().height() : 0;
-    const int width = m_form.outerWidth() ? Twips::toPixels(*m_form.outerWidth(), m_dpi) - frameWidth
-                                          : Twips::toPixels(m_form.clientWidth(), m_dpi);
-    const int height = m_form.outerHeight() ? Twips::toPixels(*m_form.outerHeight(), m_dpi) - frameHeight
+    const int width = m_form.outerWidth()
+                          ? std::max(Twips::toPixels(*m_form.outerWidth(), m_dpi) - frame.width(), controls.right() + 1)
+                          : Twips::toPixels(m_form.clientWidth(), m_dpi);
+    const int height = m_form.outerHeight() ? std::max(Twips::toPixels(*m_form.outerHeight(), m_dpi) - frame.height(),
+                                                       aboveClient + controls.bottom() + 1)
                                             : Twips::toPixels(m_form.clientHeight(), m_dpi) + aboveClient;
     if (m_window->size() != QSize(width, height))
         m_window->setFixedSize(width, height);
@@ -174,14 +203,21 @@ void FormBinding::centre()
 
 bool FormBinding::eventFilter(QObject *watched, QEvent *event)
 {
+    // The frame is measured again whenever it may have changed: a window
+    // manager frames a window once it is mapped, which Qt tells only as the
+    // window's exposure.
+    if (watched == m_window->windowHandle() && event->type() == QEvent::Expose)
+        applySize();
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::Show:
+            m_window->windowHandle()->installEventFilter(this);
             applySize();
             if (std::exchange(m_centre, false))
                 centre();
             break;
         case QEvent::Move:
+        case QEvent::WindowStateChange:
             applySize();
             break;
         case QEvent::Hide:

@@ -13,8 +13,6 @@ class QWidget;
 // as the learner's actions, through the handlers.
 namespace Binding {
 
-QColor toQColor(Colour colour);
-
 // Shows the control's state on the widget now and after every change of it,
 // until the widget is destroyed. The widget kind decides which palette roles
 // the colours take and where the text goes; `showMore` shows what is

@@ -2,6 +2,7 @@
 
 #include "ui/fatalerror.h"
 #include "ui/fonttoolkit.h"
+#include "ui/qttranslation.h"
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
 
@@ -11,6 +12,7 @@
 Program::Program(const TestDefinition &test)
     : m_state(test, QCollator(QLocale())), m_settings(m_state, screenFonts(), QCollator(QLocale()))
 {
+    QtTranslation::installBulgarian();
     m_state.setExitHandler([] { QCoreApplication::exit(0); });
     m_settings.setReplacingHandler([this] { m_settingsView.reset(); });
     m_settings.setCreatedHandler(

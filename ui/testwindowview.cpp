@@ -3,6 +3,7 @@
 #include "app/testwindow.h"
 #include "ui/binding.h"
 #include "ui/boundlist.h"
+#include "ui/facebutton.h"
 #include "ui/fatalerror.h"
 #include "ui/focusablelabel.h"
 #include "ui/picturebox.h"
@@ -46,7 +47,7 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
                                                u"Преустановява теста и формира оценка"_s, u"Дава обяснения"_s};
     std::array<QPushButton *, 4> buttons{};
     for (qint16 i = 0; i < 4; ++i) {
-        buttons[i] = named(new QPushButton(client), indexed("Uprawl", i), buttonTips[i]);
+        buttons[i] = named(new FaceButton(client), indexed("Uprawl", i), buttonTips[i]);
         // Enter presses a focused button, as Space does.
         buttons[i]->setAutoDefault(true);
         Binding::bindControl(buttons[i], state.Uprawl[i], dpi);

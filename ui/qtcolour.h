@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/colour.h"
+
+#include <QColor>
+
+// The program's colours as Qt's, and back.
+namespace QtColour {
+
+inline QColor from(Colour colour)
+{
+    const Colours::Components c = Colours::split(colour);
+    return QColor(c.red, c.green, c.blue);
+}
+
+inline Colour to(const QColor &colour)
+{
+    return Colours::compose(colour.red(), colour.green(), colour.blue());
+}
+
+} // namespace QtColour
