@@ -29,15 +29,19 @@ struct Roles
 {
     QPalette::ColorRole background;
     QPalette::ColorRole foreground;
+    // Whether the widget's whole rectangle is filled with the background,
+    // rather than the style drawing it as the widget's field or face.
+    bool fill;
 };
 
 Roles rolesOf(const QWidget *widget)
 {
     if (qobject_cast<const QPushButton *>(widget))
-        return {QPalette::Button, QPalette::ButtonText};
+        return {QPalette::Button, QPalette::ButtonText, false};
     if (qobject_cast<const QAbstractScrollArea *>(widget) || qobject_cast<const QLineEdit *>(widget))
-        return {QPalette::Base, QPalette::Text};
-    return {QPalette::Window, QPalette::WindowText};
+        return {QPalette::Base, QPalette::Text, false};
+    // Labels paint on Window, option buttons on Button.
+    return {widget->backgroundRole(), widget->foregroundRole(), true};
 }
 
 void showText(QWidget *widget, const QString &text)
@@ -108,7 +112,7 @@ void showColours(QWidget *widget, const Control &control)
                                                  : Contrast::readableShade(*control.foreground(), background);
         palette.setColor(roles.foreground, QtColour::from(text));
     }
-    widget->setAutoFillBackground(roles.background == QPalette::Window);
+    widget->setAutoFillBackground(roles.fill);
     widget->setPalette(palette);
 }
 

@@ -1,0 +1,301 @@
+// What the windows draw, read back from the widgets' pixels: the buttons'
+// faces, the option buttons' swatches, the verdict, and the contrast of every
+// text under a light and under a dark desktop palette.
+
+#include "app/contrast.h"
+#include "content/biologytest.h"
+#include "testsupport.h"
+#include "ui/program.h"
+#include "ui/qtcolour.h"
+#include "ui/settingswindowview.h"
+#include "ui/testwindowview.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QHash>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The colours of a dark desktop theme, as Qt's GTK theme gives them with
+// Adwaita's dark style: light text on dark grey.
+QPalette darkDesktopPalette()
+{
+    const QColor text(238, 238, 236);
+    const QColor window(53, 53, 53);
+    QPalette palette(text, window, window.lighter(130), window.darker(130), window.darker(115), text,
+                     QColor(255, 255, 255), QColor(45, 45, 45), window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, QColor(21, 83, 158));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
+QImage drawn(QWidget *widget, QRect area = {})
+{
+    const QImage image = widget->grab().toImage();
+    return area.isNull() ? image : image.copy(area);
+}
+
+// The colour most of the area is drawn in: its background.
+QColor commonest(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000];
+    QRgb best = 0;
+    int bestCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > bestCount)
+            std::tie(best, bestCount) = std::pair(it.key(), it.value());
+    return QColor::fromRgb(best);
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    return Contrast::ratio(QtColour::to(a), QtColour::to(b));
+}
+
+// How well the text of the area stands out: the contrast of its most
+// contrasting pixel against the background. Anti-aliasing makes the edges of
+// the letters softer, never their cores.
+double textContrast(const QImage &image)
+{
+    const QColor background = commonest(image);
+    double best = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            best = std::max(best, contrast(image.pixelColor(x, y), background));
+    return best;
+}
+
+bool contains(const QImage &image, const QColor &colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+QColor colour(Colour c)
+{
+    return QtColour::from(c);
+}
+
+// Where a control shows its text: a list's or a text box's viewport, or the
+// control itself with its edge left out. Drawn without anti-aliasing, so that
+// thin letters show their colour in full.
+QImage textArea(QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    widget->setFont(font);
+    // A list lays its rows out again for the new font on its next turn.
+    QCoreApplication::processEvents();
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+        return drawn(area->viewport());
+    return drawn(widget, widget->rect().adjusted(3, 3, -3, -3));
+}
+
+} // namespace
+
+class DrawnTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void buttonFaces_data();
+    void buttonFaces();
+    void optionButtonsShowTheirTargetsColours();
+    void verdictShowsOnItsColourRightAfterMarking();
+    void textIsReadable_data();
+    void textIsReadable();
+    void qtTextsAreBulgarian();
+
+private:
+    void start(bool darkDesktop);
+    void openSettings();
+    template<typename W = QWidget> W *find(QWidget *window, const QString &name) const
+    {
+        W *found = window->findChild<W *>(name);
+        if (!found)
+            qFatal("no widget %s", qPrintable(name));
+        return found;
+    }
+
+    std::unique_ptr<Program> m_program;
+    QPalette m_desktopPalette;
+};
+
+void DrawnTest::init()
+{
+    TestSupport::failOnStrayWarnings();
+    m_desktopPalette = QApplication::palette();
+}
+
+void DrawnTest::cleanup()
+{
+    m_program.reset();
+    QApplication::setPalette(m_desktopPalette);
+}
+
+void DrawnTest::start(bool darkDesktop)
+{
+    if (darkDesktop)
+        QApplication::setPalette(darkDesktopPalette());
+    m_program = std::make_unique<Program>(biologyTest());
+    QVERIFY(m_program->start());
+    QVERIFY(QTest::qWaitForWindowExposed(m_program->view()));
+    m_program->view()->activateWindow();
+    QTRY_VERIFY(QApplication::focusWidget());
+}
+
+void DrawnTest::openSettings()
+{
+    m_program->testWindow().Cwqt_Click();
+    QVERIFY(m_program->settingsView());
+    QVERIFY(QTest::qWaitForWindowExposed(m_program->settingsView()));
+}
+
+void DrawnTest::buttonFaces_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<Colour>("face");
+    QTest::addColumn<QString>("state");
+    const std::array<Colour, 4> faces = {0x0080FF, 0x80FFFF, 0xFFC0C0, 0x00C000};
+    for (int button = 0; button < 4; ++button)
+        for (const QString &state : {u"enabled"_s, u"disabled"_s, u"focused"_s, u"pressed"_s})
+            QTest::addRow("%d_%s", button, qPrintable(state)) << button << faces[button] << state;
+}
+
+void DrawnTest::buttonFaces()
+{
+    QFETCH(int, button);
+    QFETCH(Colour, face);
+    QFETCH(QString, state);
+    start(true);
+    auto *widget = find<QPushButton>(m_program->view(), u"Uprawl_"_s + QString::number(button));
+    widget->setEnabled(true);
+    const QImage plain = drawn(widget);
+    widget->setEnabled(state != u"disabled"_s);
+    if (state == u"focused"_s)
+        widget->setFocus();
+    widget->setDown(state == u"pressed"_s);
+    const QImage image = drawn(widget);
+
+    QCOMPARE(commonest(image), colour(face));
+    QCOMPARE(image.pixelColor(5, image.height() / 2), colour(face));
+    const double captionContrast = textContrast(image.copy(image.rect().adjusted(4, 4, -4, -4)));
+    QVERIFY2(captionContrast >= Contrast::readable, qPrintable(QString::number(captionContrast)));
+    if (state == u"disabled"_s)
+        QVERIFY(captionContrast < textContrast(plain.copy(plain.rect().adjusted(4, 4, -4, -4))));
+
+    // The focus mark is a dotted frame three pixels inside the edge.
+    const QImage focusRow = image.copy(4, 3, image.width() - 8, 1);
+    QCOMPARE(commonest(focusRow) != colour(face) || textContrast(focusRow) > 1, state == u"focused"_s);
+    // Pressed, the edge darkens at the top and the caption moves.
+    QCOMPARE(image.pixelColor(image.width() / 2, 1) == plain.pixelColor(image.width() / 2, 1), state != u"pressed"_s);
+}
+
+void DrawnTest::optionButtonsShowTheirTargetsColours()
+{
+    start(true);
+    openSettings();
+    SettingsWindowView *view = m_program->settingsView();
+    const auto swatch = [&](int option) { return commonest(drawn(find(view, u"Option1_"_s + QString::number(option)))); };
+    QCOMPARE(swatch(0), colour(128));
+    QCOMPARE(swatch(1), colour(0xFFFFFF));
+    QCOMPARE(swatch(2), colour(8));
+
+    SettingsWindow &settings = *m_program->settings().current();
+    settings.chooseOption(1);
+    settings.moveSlider(1, 10);
+    QCOMPARE(swatch(1), colour(Colours::compose(255, 10, 255)));
+    settings.chooseOption(2);
+    settings.moveSlider(0, 200);
+    QCOMPARE(swatch(2), colour(Colours::compose(200, 0, 0)));
+    QCOMPARE(swatch(0), colour(128));
+}
+
+void DrawnTest::verdictShowsOnItsColourRightAfterMarking()
+{
+    start(false);
+    TestWindow &window = m_program->testWindow();
+    TestSupport::recordNumbers(window, {{1, 1}, {2, 5}});
+    window.Uprawl_Click(TestSupport::Evaluate);
+    // Marking leads the focus to the mark, and Tab goes on to the verdict.
+    auto *verdict = find<QLineEdit>(m_program->view(), u"Prowerka_1"_s);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Ndapis"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(verdict->hasFocus());
+    const QImage image = drawn(verdict);
+    const std::optional<Colour> verdictColour = window.Prowerka[1].background();
+    QVERIFY(verdictColour == Colours::green || verdictColour == Colours::red);
+    QCOMPARE(commonest(image), colour(*verdictColour));
+    QVERIFY(!contains(image, verdict->palette().color(QPalette::Highlight)));
+}
+
+void DrawnTest::textIsReadable_data()
+{
+    QTest::addColumn<bool>("darkDesktop");
+    QTest::addColumn<bool>("settingsWindow");
+    QTest::addColumn<QString>("name");
+    const QStringList testWindow = {u"Ndapis"_s, u"Uprawl_0"_s, u"Uprawl_1"_s, u"Uprawl_2"_s, u"Uprawl_3"_s,
+                                    u"Prowerka_0"_s, u"Slowo_0"_s, u"Slowo_1"_s, u"Slowo_2"_s};
+    const QStringList settingsWindow = {u"Label_Cv_0"_s, u"Label_Cv_1"_s, u"Label_Cv_2"_s, u"Label_Cv_3"_s,
+                                        u"Label_Cv_4"_s, u"Label_Cv_5"_s, u"Label_Cv_6"_s, u"Label_Cv_7"_s,
+                                        u"Label_ST_0"_s, u"Label_ST_1"_s, u"Label_ST_2"_s, u"Text_Cv_0"_s,
+                                        u"List_font_1"_s};
+    for (bool dark : {false, true}) {
+        const char *theme = dark ? "dark" : "light";
+        for (const QString &name : testWindow)
+            QTest::addRow("%s_%s", theme, qPrintable(name)) << dark << false << name;
+        for (const QString &name : settingsWindow)
+            QTest::addRow("%s_%s", theme, qPrintable(name)) << dark << true << name;
+    }
+}
+
+void DrawnTest::textIsReadable()
+{
+    QFETCH(bool, darkDesktop);
+    QFETCH(bool, settingsWindow);
+    QFETCH(QString, name);
+    start(darkDesktop);
+    // A pair recorded: each list shows a phrase.
+    TestSupport::recordNumbers(m_program->testWindow(), {{1, 1}});
+    QTRY_COMPARE(find<QListWidget>(m_program->view(), u"Slowo_2"_s)->count(), 1);
+    QWidget *window = m_program->view();
+    if (settingsWindow) {
+        openSettings();
+        window = m_program->settingsView();
+    }
+    const double measured = textContrast(textArea(find(window, name)));
+    QVERIFY2(measured >= Contrast::readable, qPrintable(u"%1:1"_s.arg(measured, 0, 'f', 2)));
+}
+
+void DrawnTest::qtTextsAreBulgarian()
+{
+    start(false);
+    auto *explanation = find<QPlainTextEdit>(m_program->view(), u"Prowerka_0"_s);
+    std::unique_ptr<QMenu> menu(explanation->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text();
+    QVERIFY2(texts.contains(u"&Копиране\tCtrl+C"_s), qPrintable(texts.join(u", "_s)));
+    QVERIFY2(texts.contains(u"Избиране на всичко\tCtrl+A"_s), qPrintable(texts.join(u", "_s)));
+}
+
+QTEST_MAIN(DrawnTest)
+#include "tst_drawn.moc"
