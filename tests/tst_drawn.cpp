@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void textIsReadable_data();
     void textIsReadable();
     void qtTextsAreBulgarian();
+    void windowKeepsItsSizeAndHoldsItsControls();
 
 private:
     void start(bool darkDesktop);
@@ -295,6 +297,22 @@ void DrawnTest::qtTextsAreBulgarian()
         texts << action->text();
     QVERIFY2(texts.contains(u"&Копиране\tCtrl+C"_s), qPrintable(texts.join(u", "_s)));
     QVERIFY2(texts.contains(u"Избиране на всичко\tCtrl+A"_s), qPrintable(texts.join(u", "_s)));
+}
+
+void DrawnTest::windowKeepsItsSizeAndHoldsItsControls()
+{
+    start(false);
+    QMainWindow *view = m_program->view();
+    const QSize size = view->size();
+    QVERIFY(view->centralWidget()->rect().contains(view->centralWidget()->childrenRect()));
+    view->move(view->pos() + QPoint(40, 30));
+    QCoreApplication::processEvents();
+    QCOMPARE(view->size(), size);
+    openSettings();
+    m_program->settings().current()->mnu_zapis_Click();
+    QCoreApplication::processEvents();
+    QCOMPARE(view->size(), size);
+    QVERIFY(view->centralWidget()->rect().contains(view->centralWidget()->childrenRect()));
 }
 
 QTEST_MAIN(DrawnTest)
