@@ -14,12 +14,10 @@ class FaceButton : public QPushButton
 public:
     explicit FaceButton(QWidget *parent);
 
-    // The caption's colour as drawn now.
-    QColor captionColour() const;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QColor captionColour() const;
     void drawEdge(QPainter &painter, bool sunken) const;
 };
