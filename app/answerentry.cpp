@@ -7,7 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Button : qint16 { Record = 0, Withdraw = 1, Evaluate = 2, Explain = 3 };
 
 // The data position of a phrase number: its first place in the key's
 // column, whose first run holds the number of each data position; -1 when

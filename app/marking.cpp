@@ -30,8 +30,8 @@ void TestWindow::Evaluate_Test()
                 Correct_Count = Numbers::checkedInt16(Correct_Count + 1);
 
     const qint16 mark = Numbers::toInt16(100.0 * Correct_Count / pairs);
-    Uprawl[0].setEnabled(false);
-    Uprawl[1].setEnabled(false);
+    Uprawl[Record].setEnabled(false);
+    Uprawl[Withdraw].setEnabled(false);
     Ndapis.setText(u"Верни: "_s + QString::number(mark) + u"%"_s);
     if (Slowo[2].count() > 0)
         Slowo[2].setCurrentIndex(0);

@@ -86,5 +86,5 @@ void TestWindow::Update_Evaluate_Button()
 {
     const qint16 answers = Slowo[2].count();
     const qint16 rightLeft = Slowo[1].count();
-    Uprawl[2].setEnabled(answers >= Numbers::checkedInt16(3 * qint64(rightLeft)));
+    Uprawl[Evaluate].setEnabled(answers >= Numbers::checkedInt16(3 * qint64(rightLeft)));
 }

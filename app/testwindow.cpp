@@ -62,7 +62,7 @@ TestWindow::TestWindow(TestDefinition test, const QCollator &collation)
     window.setBackground(32768);
     Ndapis.setText(u"Оставащи:"_s);
     Ndapis.setBackground(8438015);
-    Uprawl[2].setEnabled(false);
+    Uprawl[Evaluate].setEnabled(false);
 
     for (qint16 i = 0; i < qint16(Slowo.size()); ++i)
         Slowo[i].setSelectionHandler([this, i] { Slowo_Click(i); });

@@ -43,7 +43,10 @@ public:
     // "Color": opens the settings window.
     void Cwqt_Click();
 
-    // The four command buttons: 0 "Избрах", 1 "Върни", 2 "Оцени", 3 "Обясни".
+    // The four command buttons, the indices of Uprawl.
+    enum Button : qint16 { Record = 0, Withdraw = 1, Evaluate = 2, Explain = 3 };
+
+    // A click of a command button, by its index.
     void Uprawl_Click(qint16 index);
     // A press of a button by the learner: nothing when it is disabled.
     void pressButton(qint16 index);

@@ -23,13 +23,13 @@ void LogicBenchmark::wholeTest()
         for (int k = 0; k < 32; ++k) {
             window.Slowo[0].setCurrentIndex(0);
             window.Slowo[1].setCurrentIndex(window.Slowo[1].count() - 1);
-            window.pressButton(TestSupport::Record);
+            window.pressButton(TestWindow::Record);
         }
         for (int a : {3, 10, 20}) {
             window.Slowo[2].setCurrentIndex(a);
-            window.pressButton(TestSupport::Withdraw);
+            window.pressButton(TestWindow::Withdraw);
         }
-        window.pressButton(TestSupport::Evaluate);
+        window.pressButton(TestWindow::Evaluate);
         for (int a = 1; a < window.Slowo[2].count(); ++a)
             window.Slowo[2].setCurrentIndex(a);
         marks += window.Ndapis.text().startsWith(QStringLiteral("Верни: "));

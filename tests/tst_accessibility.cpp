@@ -177,9 +177,9 @@ void AccessibilityTest::everyVisibleControlHasANameAndItsRole()
     QWidget *shown = m_program->view();
     if (window == u"marked") {
         TestWindow &state = m_program->testWindow();
-        state.pressButton(TestSupport::Record);
-        state.pressButton(TestSupport::Evaluate);
-        state.Uprawl_Click(TestSupport::Evaluate);
+        state.pressButton(TestWindow::Record);
+        state.pressButton(TestWindow::Evaluate);
+        state.Uprawl_Click(TestWindow::Evaluate);
     } else if (window == u"settings") {
         m_program->testWindow().Cwqt_Click();
         shown = m_program->settingsView();
@@ -220,7 +220,7 @@ void AccessibilityTest::namesDescriptionsAndValues()
 
     TestWindow &state = m_program->testWindow();
     TestSupport::recordNumbers(state, {{1, 1}, {2, 3}});
-    state.Uprawl_Click(TestSupport::Evaluate);
+    state.Uprawl_Click(TestWindow::Evaluate);
     QCOMPARE(counter->text(QAccessible::Name), u"Верни: 3%"_s);
     QAccessibleInterface *verdict = QAccessible::queryAccessibleInterface(view->findChild<QWidget *>(u"Prowerka_1"_s));
     QCOMPARE(verdict->text(QAccessible::Name), u"Оценка на отговора"_s);
@@ -246,9 +246,9 @@ void AccessibilityTest::noRowEventsOutsideTheFocusedList_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("answersAfter");
-    QTest::newRow("record") << int(TestSupport::Record) << 2;
-    QTest::newRow("withdraw") << int(TestSupport::Withdraw) << 0;
-    QTest::newRow("explain_before_marking") << int(TestSupport::Explain) << 2;
+    QTest::newRow("record") << int(TestWindow::Record) << 2;
+    QTest::newRow("withdraw") << int(TestWindow::Withdraw) << 0;
+    QTest::newRow("explain_before_marking") << int(TestWindow::Explain) << 2;
 }
 
 // Rows that change while the learner is on a button must not draw a screen
@@ -311,7 +311,7 @@ void AccessibilityTest::answersAreReadApartAndWithTheirVerdict()
     }
 
     AccessibilityEvents events;
-    state.Uprawl_Click(TestSupport::Evaluate);
+    state.Uprawl_Click(TestWindow::Evaluate);
     QCOMPARE(QApplication::focusWidget(), widget(u"Ndapis"_s));
     // Back from the mark to the answers, past the buttons marking disabled.
     key(Qt::Key_Backtab);
@@ -337,13 +337,13 @@ void AccessibilityTest::focusMovesBeforeTheMarkAndTheExplanationChange()
     QWidget *explanation = widget(u"Prowerka_0"_s);
 
     AccessibilityEvents events;
-    state.Uprawl_Click(TestSupport::Evaluate);
+    state.Uprawl_Click(TestWindow::Evaluate);
     const qsizetype counterFocused = firstEvent(events, counter, {QAccessible::Focus});
     QVERIFY(counterFocused >= 0);
     QVERIFY(counterFocused < firstEvent(events, counter, {QAccessible::NameChanged}));
 
     events.clear();
-    state.Uprawl_Click(TestSupport::Explain);
+    state.Uprawl_Click(TestWindow::Explain);
     const qsizetype explanationFocused = firstEvent(events, explanation, {QAccessible::Focus});
     QVERIFY(explanationFocused >= 0);
     const qsizetype changed = firstEvent(

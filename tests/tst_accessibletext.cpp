@@ -109,13 +109,13 @@ int probe()
 
     prober.walk(u"start"_s, view);
     state.Slowo[0].setCurrentIndex(TestSupport::rowOf(state.Slowo[0], test.leftPhrase(5)));
-    state.pressButton(TestSupport::Explain);
+    state.pressButton(TestWindow::Explain);
     prober.walk(u"explained"_s, view);
     TestSupport::recordNumbers(state, {{1, 1}, {2, 3}});
-    state.pressButton(TestSupport::Evaluate);
+    state.pressButton(TestWindow::Evaluate);
     state.Slowo[2].setCurrentIndex(1);
     prober.walk(u"marked"_s, view);
-    state.pressButton(TestSupport::Explain);
+    state.pressButton(TestWindow::Explain);
     prober.walk(u"marked_explained"_s, view);
 
     state.Cwqt_Click();

@@ -121,7 +121,7 @@ void DpiTest::noTextIsCut()
     QCOMPARE(cutTexts(m_program->view()), QStringList());
     for (int k = 2; k <= 32; ++k)
         TestSupport::recordNumbers(state, {{k, k}});
-    state.Uprawl_Click(TestSupport::Evaluate);
+    state.Uprawl_Click(TestWindow::Evaluate);
     QCOMPARE(state.Ndapis.text(), u"Верни: 100%"_s);
     QCOMPARE(cutTexts(m_program->view()), QStringList());
 

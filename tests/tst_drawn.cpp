@@ -236,7 +236,7 @@ void DrawnTest::verdictShowsOnItsColourRightAfterMarking()
     start(false);
     TestWindow &window = m_program->testWindow();
     TestSupport::recordNumbers(window, {{1, 1}, {2, 5}});
-    window.Uprawl_Click(TestSupport::Evaluate);
+    window.Uprawl_Click(TestWindow::Evaluate);
     // Marking leads the focus to the mark, and Tab goes on to the verdict.
     auto *verdict = find<QLineEdit>(m_program->view(), u"Prowerka_1"_s);
     QCOMPARE(QApplication::focusWidget()->objectName(), u"Ndapis"_s);

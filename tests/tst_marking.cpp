@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 using TestSupport::Pairs;
 using TestSupport::recordNumbers;
 using TestSupport::started;
-using enum TestSupport::Button;
+using enum TestWindow::Button;
 
 namespace {
 

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 using TestSupport::recordNumbers;
 using TestSupport::rowOf;
 using TestSupport::started;
-using enum TestSupport::Button;
+using enum TestWindow::Button;
 
 namespace {
 

@@ -62,7 +62,7 @@ void record(TestWindow &window, const QString &left, const QString &right)
 {
     window.Slowo[0].setCurrentIndex(rowOf(window.Slowo[0], left));
     window.Slowo[1].setCurrentIndex(rowOf(window.Slowo[1], right));
-    window.pressButton(0);
+    window.pressButton(TestWindow::Record);
 }
 
 void recordNumbers(TestWindow &window, const Pairs &pairs)
