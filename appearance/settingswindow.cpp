@@ -3,6 +3,7 @@
 #include "app/numbers.h"
 #include "app/testwindow.h"
 #include "appearance/appearancerecord.h"
+#include "appearance/settingswindowlayout.h"
 
 using namespace Qt::StringLiterals;
 using AppearanceRecord::colourAt;
@@ -10,41 +11,6 @@ using AppearanceRecord::colourItem;
 using AppearanceRecord::componentItem;
 
 namespace {
-
-constexpr double labelFontSize = 9.75;
-const QString layoutFontName = u"Times New Roman"_s;
-constexpr std::array<double, 4> rowTops = {1560, 2040, 2520, 3000};
-constexpr std::array<Colour, 3> componentColours = {192, 49152, 12582912};
-
-Control label(Rect geometry, const QString &caption, std::optional<Colour> text = {}, bool visible = true)
-{
-    Control l(geometry);
-    l.setText(caption);
-    if (text)
-        l.setForeground(*text);
-    l.setFontName(layoutFontName);
-    l.setFontSize(labelFontSize);
-    l.setVisible(visible);
-    return l;
-}
-
-Control rowCaption(int row, const QString &caption)
-{
-    return label(Rect{4200, rowTops[row], 1155, 285}, caption, {}, row < 3);
-}
-
-Slider slider(int row)
-{
-    return Slider(Rect{440, rowTops[row], 3000, 315});
-}
-
-OptionButton option(int row)
-{
-    OptionButton o(Rect{3860, rowTops[row], 345, 285});
-    o.setChecked(row == 0);
-    o.setVisible(row < 3);
-    return o;
-}
 
 QStringList numbers(int first, int last)
 {
@@ -54,57 +20,50 @@ QStringList numbers(int first, int last)
     return list;
 }
 
-ListBox list(Rect geometry, const QStringList &items, bool visible)
+// The row of the settings window's layout for a member of a control array.
+const LayoutRow &laidOut(const char *array, int index)
 {
-    ListBox l(geometry);
-    for (const QString &item : items)
-        l.append(item);
-    l.setFontName(layoutFontName);
-    l.setFontSize(labelFontSize);
-    l.setVisible(visible);
-    return l;
+    return settingsWindowLayout().row(array, index);
 }
 
-ListBox sortedList(Rect geometry, const QCollator &collation)
+template<std::size_t N> std::array<Control, N> labels(const char *array)
 {
-    ListBox l(geometry, collation);
-    l.setVisible(false);
-    return l;
+    std::array<Control, N> row;
+    for (std::size_t i = 0; i < N; ++i)
+        row[i] = fromLayout(laidOut(array, int(i)));
+    return row;
+}
+
+ListBox presetList(int index, const QStringList &items)
+{
+    ListBox list = fromLayout<ListBox>(laidOut("List_font", index));
+    for (const QString &item : items)
+        list.append(item);
+    return list;
 }
 
 } // namespace
 
-// The window as built, before its load handler runs.
+// The window as built, before its opening sequence runs.
 SettingsWindow::SettingsWindow(TestWindow &owner, FontToolkit fonts, const QCollator &collation)
     : window(u"Формиране на цвят/избор на шрифт"_s, 5535, 4710),
-      picColor(Rect{240, 120, 5055, 915}),
-      Label_Cv{label(Rect{120, rowTops[0], 320, 315}, u"Ч"_s, componentColours[0]),
-               label(Rect{120, rowTops[1], 320, 315}, u"З"_s, componentColours[1]),
-               label(Rect{120, rowTops[2], 320, 315}, u"С"_s, componentColours[2]),
-               label(Rect{795, 1150, 4020, 255}, u"Цвят"_s),
-               label(Rect{3860, 3450, 1490, 285}, u"Размер  шрифт"_s),
-               rowCaption(0, u"Цвят форма"_s),
-               rowCaption(1, u"Фон текст"_s),
-               rowCaption(2, u"Цвят текст"_s),
-               rowCaption(3, u"Цвят бутон"_s)},
-      Label_ST{label(Rect{3440, rowTops[0], 315, 315}, u"R"_s, componentColours[0]),
-               label(Rect{3440, rowTops[1], 315, 315}, u"G"_s, componentColours[1]),
-               label(Rect{3440, rowTops[2], 315, 315}, u"B"_s, componentColours[2])},
-      Slider1{slider(0), slider(1), slider(2)},
-      Option1{option(0), option(1), option(2), option(3)},
-      List_font{sortedList(Rect{600, 2900, 2655, 1200}, collation),
-                list(Rect{3840, 3840, 855, 735}, numbers(8, 14), true),
-                list(Rect{0, 3120, 150, 1485}, numbers(1, 19), false)},
-      Text_Cv(Rect{600, 4200, 2655, 405}),
+      picColor(fromLayout(settingsWindowLayout().row(u"picColor"_s))),
+      Label_Cv(labels<9>("Label_Cv")),
+      Label_ST(labels<3>("Label_ST")),
+      Slider1{fromLayout<Slider>(laidOut("Slider1", 0)), fromLayout<Slider>(laidOut("Slider1", 1)),
+              fromLayout<Slider>(laidOut("Slider1", 2))},
+      Option1{fromLayout<OptionButton>(laidOut("Option1", 0)), fromLayout<OptionButton>(laidOut("Option1", 1)),
+              fromLayout<OptionButton>(laidOut("Option1", 2)), fromLayout<OptionButton>(laidOut("Option1", 3))},
+      List_font{listFromLayout(laidOut("List_font", 0), collation), presetList(1, numbers(8, 14)),
+                presetList(2, numbers(1, 19))},
+      Text_Cv(fromLayout(laidOut("Text_Cv", 0))),
       m_owner(owner),
       m_fonts(std::move(fonts)),
-      m_fontName(layoutFontName)
+      m_fontName(Text_Cv.fontName().value_or(QString()))
 {
     window.setBackground(8421504);
-    picColor.setBackground(12632256);
-    Text_Cv.setText(u"Шрифт"_s);
-    Text_Cv.setFontName(layoutFontName);
-    Text_Cv.setFontSize(labelFontSize);
+    // The first option button is the one selected as built.
+    Option1[0].setChecked(true);
     for (qint16 i = 0; i < qint16(List_font.size()); ++i)
         List_font[i].setSelectionHandler([this, i] { List_font_Click(i); });
 }
@@ -202,7 +161,7 @@ void SettingsWindow::List_font_Click(qint16 index)
     } else if (index == 1) {
         Text_Cv.setFontSize(Numbers::numericValue(List_font[1].item(List_font[1].currentIndex())));
         const double realised = m_fonts.realisedPointSize(Text_Cv.fontName().value_or(m_fontName),
-                                                          Text_Cv.fontSize().value_or(labelFontSize));
+                                                          *Text_Cv.fontSize());
         record().replace(AppearanceRecord::fontSizeItem, QString::number(Numbers::toInt16(realised)));
     }
 }

@@ -1,9 +1,11 @@
 #include "ui/settingswindowview.h"
 
 #include "appearance/settingswindow.h"
+#include "appearance/settingswindowlayout.h"
 #include "ui/binding.h"
 #include "ui/boundlist.h"
 #include "ui/fatalerror.h"
+#include "ui/laidout.h"
 #include "ui/picturebox.h"
 #include "ui/readonlyline.h"
 #include "ui/widgetsetup.h"
@@ -16,37 +18,6 @@
 #include <QSlider>
 
 using namespace Qt::StringLiterals;
-using WidgetNames::indexed;
-using WidgetNames::named;
-
-namespace {
-
-const std::array<QString, 9> labelTips = {
-    QString(), QString(), QString(),
-    u"Показва цифровата стойност на формирания цвят в 16-ична бройна система "_s,
-    u"Показва размера на буквите във формирания текст "_s,
-    u"За настройване цвета на фона на формата "_s,
-    u"За настройване цвета на фона в текстовите полета "_s,
-    u" За настройване цвета на текста в текстовите полета "_s,
-    u" За настройване цвета на фона на бутоните "_s};
-const std::array<QString, 3> sliderTips = {u"Промяна на стойн остта на червената съставка "_s,
-                                           u"Промяна на стойн остта на зелената съставка "_s,
-                                           u"Промяна на стойн остта на синята съставка "_s};
-const std::array<QString, 3> valueTips = {u"Цифрова стойност на червения цвят в обхвата [0 - 255] "_s,
-                                          u"Цифрова стойност на зеления цвят в обхвата [0 - 255] "_s,
-                                          u"Цифрова стойност на синия цвят в обхвата [0 - 255] "_s};
-const std::array<QString, 4> optionTips = {u" За настройване цвета на фона на формата "_s,
-                                           u" За настройване цвета на фона в текстовите полета "_s,
-                                           u" За настройване цвета на текста в текстовите полета "_s,
-                                           u" За настройване цвета на фона на бутоните "_s};
-const std::array<QString, 3> sliderNames = {u"Червена съставка"_s, u"Зелена съставка"_s, u"Синя съставка"_s};
-// The captions beside the option buttons.
-const std::array<QString, 4> optionNames = {u"Цвят форма"_s, u"Фон текст"_s, u"Цвят текст"_s, u"Цвят бутон"_s};
-const std::array<QString, 3> listNames = {u"Шрифт"_s, u"Размер на шрифта"_s, u"Неизползван списък"_s};
-const std::array<QString, 3> listTips = {u" Определя избрания шрифт "_s, u" Определя размера на буквите "_s,
-                                         u" Определя размера на буквите "_s};
-
-} // namespace
 
 SettingsWindowView::SettingsWindowView(SettingsWindow &state) : m_state(state)
 {
@@ -55,26 +26,27 @@ SettingsWindowView::SettingsWindowView(SettingsWindow &state) : m_state(state)
     setWindowIcon(QIcon(u":/icons/vomar-colours-16.png"_s));
 
     QWidget *client = setUpFixedWindow(this, u"Cwiat"_s);
+    const Layout &layout = settingsWindowLayout();
+    const auto member = [&layout](const char *array, int index) -> const LayoutRow & {
+        return layout.row(array, index);
+    };
 
-    auto *swatch = named(new PictureBox(client), u"picColor"_s, u"Получен изходен цвят"_s);
+    auto *swatch = laidOut(new PictureBox(client), layout.row(u"picColor"_s));
     swatch->setFocusPolicy(Qt::StrongFocus);
-    swatch->setAccessibleName(u"Получен цвят"_s);
     Binding::bindControl(swatch, state.picColor, dpi);
 
     for (int i = 0; i < int(state.Label_Cv.size()); ++i) {
-        auto *label = named(new QLabel(client), indexed("Label_Cv", i), labelTips[i]);
+        auto *label = laidOut(new QLabel(client), member("Label_Cv", i));
         label->setAlignment(Qt::AlignCenter);
         Binding::bindControl(label, state.Label_Cv[i], dpi);
     }
 
-    std::array<QSlider *, 3> sliders{};
     for (qint16 i = 0; i < 3; ++i) {
-        auto *value = named(new QLabel(client), indexed("Label_ST", i), valueTips[i]);
+        auto *value = laidOut(new QLabel(client), member("Label_ST", i));
         value->setAlignment(Qt::AlignCenter);
         Binding::bindControl(value, state.Label_ST[i], dpi);
 
-        QSlider *slider = sliders[i] = named(new QSlider(Qt::Horizontal, client), indexed("Slider1", i), sliderTips[i]);
-        slider->setAccessibleName(sliderNames[i]);
+        auto *slider = laidOut(new QSlider(Qt::Horizontal, client), member("Slider1", i));
         slider->setRange(Slider::minimum, Slider::maximum);
         slider->setSingleStep(1);
         slider->setPageStep(10);
@@ -90,10 +62,8 @@ SettingsWindowView::SettingsWindowView(SettingsWindow &state) : m_state(state)
         });
     }
 
-    std::array<QRadioButton *, 4> options{};
     for (qint16 i = 0; i < 4; ++i) {
-        QRadioButton *option = options[i] = named(new QRadioButton(client), indexed("Option1", i), optionTips[i]);
-        option->setAccessibleName(optionNames[i]);
+        auto *option = laidOut(new QRadioButton(client), member("Option1", i));
         Binding::bindControl(option, state.Option1[i], dpi, [option, &button = state.Option1[i]] {
             const QSignalBlocker blocker(option);
             option->setChecked(button.isChecked());
@@ -102,22 +72,14 @@ SettingsWindowView::SettingsWindowView(SettingsWindow &state) : m_state(state)
                 [this, i] { FatalError::guard([&] { m_state.chooseOption(i); }); });
     }
 
-    std::array<BoundList *, 3> lists{};
-    for (int i = 0; i < 3; ++i) {
-        lists[i] = named(new BoundList(state.List_font[i], dpi, client), indexed("List_font", i), listTips[i]);
-        lists[i]->setAccessibleName(listNames[i]);
-    }
+    for (int i = 0; i < 3; ++i)
+        laidOut(new BoundList(state.List_font[i], dpi, client), member("List_font", i));
 
-    auto *preview = named(new ReadOnlyLine(client), u"Text_Cv_0"_s,
-                          u"Полето илюстрира шрифт, размер на букви, цвят и фон на букви "_s);
-    preview->setAccessibleName(u"Образец на шрифта"_s);
+    auto *preview = laidOut(new ReadOnlyLine(client), member("Text_Cv", 0));
     preview->setAlignment(Qt::AlignCenter);
     Binding::bindControl(preview, state.Text_Cv, dpi);
 
-    const std::array<QWidget *, 7> tabOrder = {swatch,   sliders[0], sliders[1], sliders[2],
-                                               lists[1], preview,    options[0]};
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    orderTabs(client, layout);
     swatch->setFocus();
 
     buildMenu();

@@ -1,11 +1,13 @@
 #include "ui/testwindowview.h"
 
 #include "app/testwindow.h"
+#include "app/testwindowlayout.h"
 #include "ui/binding.h"
 #include "ui/boundlist.h"
 #include "ui/facebutton.h"
 #include "ui/fatalerror.h"
 #include "ui/focusablelabel.h"
+#include "ui/laidout.h"
 #include "ui/picturebox.h"
 #include "ui/picturewindowview.h"
 #include "ui/readonlyline.h"
@@ -18,14 +20,6 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using WidgetNames::indexed;
-using WidgetNames::named;
-
-namespace {
-
-const QString pickToolTip = u"Посочете елемента в релацията"_s;
-
-} // namespace
 
 TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
 {
@@ -36,62 +30,47 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
     setWindowIcon(icon);
 
     QWidget *client = setUpFixedWindow(this, u"Vomar"_s);
+    const Layout &layout = testWindowLayout();
+    const auto member = [&layout](const char *array, int index) -> const LayoutRow & {
+        return layout.row(array, index);
+    };
 
-    // Tab reaches the counter right after the buttons that change it.
-    auto *counter = named(new FocusableLabel(client), u"Ndapis"_s, u"Извежда резултатите в края на теста"_s);
+    auto *counter = laidOut(new FocusableLabel(client), layout.row(u"Ndapis"_s));
     counter->setAlignment(Qt::AlignCenter);
     Binding::bindControl(counter, state.Ndapis, dpi);
 
-    const std::array<QString, 4> buttonTips = {u"Натиснете бутон за избор"_s,
-                                               u"Изтрива / възстановява направения избор"_s,
-                                               u"Преустановява теста и формира оценка"_s, u"Дава обяснения"_s};
-    std::array<QPushButton *, 4> buttons{};
     for (qint16 i = 0; i < 4; ++i) {
-        buttons[i] = named(new FaceButton(client), indexed("Uprawl", i), buttonTips[i]);
+        auto *button = laidOut(new FaceButton(client), member("Uprawl", i));
         // Enter presses a focused button, as Space does.
-        buttons[i]->setAutoDefault(true);
-        Binding::bindControl(buttons[i], state.Uprawl[i], dpi);
-        connect(buttons[i], &QPushButton::clicked, this,
-                [this, i] { FatalError::guard([&] { m_state.pressButton(i); }); });
+        button->setAutoDefault(true);
+        Binding::bindControl(button, state.Uprawl[i], dpi);
+        connect(button, &QPushButton::clicked, this, [this, i] { FatalError::guard([&] { m_state.pressButton(i); }); });
     }
 
-    const std::array<QString, 3> listTips = {pickToolTip, pickToolTip, u"Набор от вече въведени отговори"_s};
-    const std::array<QString, 3> listNames = {u"Изрази отляво"_s, u"Изрази отдясно"_s, u"Въведени отговори"_s};
     std::array<BoundList *, 3> lists{};
-    for (int i = 0; i < 3; ++i) {
-        lists[i] = named(new BoundList(state.Slowo[i], dpi, client), indexed("Slowo", i), listTips[i]);
-        lists[i]->setAccessibleName(listNames[i]);
-    }
+    for (int i = 0; i < 3; ++i)
+        lists[i] = laidOut(new BoundList(state.Slowo[i], dpi, client), member("Slowo", i));
     // An answer is read with a pause between its phrases, and with its
     // verdict once the test is marked.
     lists[2]->setSpokenRows([this](int row) { return m_state.spokenAnswer(row); },
                             [this](int row) { return m_state.markedVerdict(row); });
 
-    auto *explanation = named(new ReadOnlyText(client), u"Prowerka_0"_s);
-    explanation->setAccessibleName(u"Обяснение"_s);
+    auto *explanation = laidOut(new ReadOnlyText(client), member("Prowerka", 0));
     explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Binding::bindControl(explanation, state.Prowerka[0], dpi);
 
-    auto *verdict = named(new ReadOnlyLine(client), u"Prowerka_1"_s, u"зелено - Вярно; червено - Грешно"_s);
     // Its text, "ДА" or "НЕ", is its value: the verdict is not only a colour.
-    verdict->setAccessibleName(u"Оценка на отговора"_s);
+    auto *verdict = laidOut(new ReadOnlyLine(client), member("Prowerka", 1));
     Binding::bindControl(verdict, state.Prowerka[1], dpi);
 
-    const std::array<QString, 2> pictureNames = {u"Картина на израза"_s, u"Празна картина"_s};
-    std::array<PictureBox *, 2> pictures{};
     for (int i = 0; i < 2; ++i) {
-        pictures[i] = named(new PictureBox(client), indexed("Grafika", i));
-        pictures[i]->setAccessibleName(pictureNames[i]);
-        pictures[i]->setFocusPolicy(Qt::StrongFocus);
-        Binding::bindControl(pictures[i], state.Grafika[i], dpi);
-        pictures[i]->setClickHandler([this, i] { FatalError::guard([&] { m_state.Grafika_Click(qint16(i)); }); });
+        auto *picture = laidOut(new PictureBox(client), member("Grafika", i));
+        picture->setFocusPolicy(Qt::StrongFocus);
+        Binding::bindControl(picture, state.Grafika[i], dpi);
+        picture->setClickHandler([this, i] { FatalError::guard([&] { m_state.Grafika_Click(qint16(i)); }); });
     }
 
-    // The verdict box joins the order once marking shows it.
-    const std::array<QWidget *, 11> tabOrder = {lists[0],   lists[1], lists[2], buttons[0],  buttons[1], buttons[2],
-                                                counter,    verdict,  explanation, buttons[3], pictures[0]};
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    orderTabs(client, layout);
     lists[0]->setFocus();
 
     // The learner is led to what marking and explaining show: the mark, from

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "app/layout.h"
+
+// The settings window's controls as built, before its opening sequence runs.
+const Layout &settingsWindowLayout();
