@@ -114,10 +114,15 @@ void TestWindow::Withdraw_Pair()
     dum_N[2].removeAt(a);
     dum_N[3].removeAt(a);
     Slowo[2].removeAt(a);
+    // The answer that moves up into the freed place is selected at once, so
+    // its selection handler runs before the row numbers are rebuilt below.
     if (Slowo[2].count() > a)
         Slowo[2].setCurrentIndex(a);
     Map_Phrase_Numbers();
     Show_Remaining();
+    // Not a repeat of the selection above: it catches the withdrawal of the
+    // last answer, which leaves nothing selected, and selects the new last
+    // one, running the selection handler a second time in the same click.
     if (Slowo[2].currentIndex() < 0 && Slowo[2].count() > 0)
         Slowo[2].setCurrentIndex(Slowo[2].count() - 1);
 }
