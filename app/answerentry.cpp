@@ -114,8 +114,6 @@ void TestWindow::Withdraw_Pair()
     dum_N[2].removeAt(a);
     dum_N[3].removeAt(a);
     Slowo[2].removeAt(a);
-    // The answer that moves up into the freed place is selected at once, so
-    // its selection handler runs before the row numbers are rebuilt below.
     if (Slowo[2].count() > a)
         Slowo[2].setCurrentIndex(a);
     Map_Phrase_Numbers();
