@@ -16,7 +16,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdio>
@@ -203,10 +202,7 @@ void AccessibleTextTest::everyTextAnswersEveryQuery()
     child.waitForFinished();
     const QStringList asked = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QVERIFY2(finished, qPrintable(u"no answer to: "_s + asked.value(asked.size() - 1)));
-    // What the offscreen platform itself says on showing windows.
-    static const QRegularExpression platform(u"^This plugin does not support (propagateSizeHints|raise)\\(\\)\n"_s,
-                                             QRegularExpression::MultilineOption);
-    const QString faults = QString::fromUtf8(child.readAllStandardError()).remove(platform);
+    const QString faults = TestSupport::withoutPlatformMessages(QString::fromUtf8(child.readAllStandardError()));
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);

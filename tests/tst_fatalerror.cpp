@@ -121,10 +121,7 @@ void FatalErrorTest::waysOut()
     child.start(QCoreApplication::applicationFilePath(), {u"--scenario"_s, scenario});
     QVERIFY(child.waitForFinished(30000));
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    // The offscreen platform itself says this on showing a fixed-size window;
-    // a real display does not.
-    const QString err = QString::fromUtf8(child.readAllStandardError())
-                            .remove(u"This plugin does not support propagateSizeHints()\n"_s);
+    const QString err = TestSupport::withoutPlatformMessages(QString::fromUtf8(child.readAllStandardError()));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), status);
     QVERIFY2(err.isEmpty(), qPrintable(err));

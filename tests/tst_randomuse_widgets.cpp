@@ -5,6 +5,7 @@
 
 #include "randomuse/commands.h"
 #include "randomuse/widgetdriver.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -13,12 +14,11 @@
 
 namespace {
 
-QStringList unexpectedMessages;
+QString messages;
 
 void collectMessage(QtMsgType, const QMessageLogContext &, const QString &message)
 {
-    if (!message.startsWith(QLatin1String("This plugin does not support ")))
-        unexpectedMessages << message;
+    messages += message + u'\n';
 }
 
 } // namespace
@@ -29,8 +29,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
     qInstallMessageHandler(collectMessage);
-    return RandomUse::playRandomUse([] { return std::make_unique<WidgetDriver>(); },
-                                    [] { RC_ASSERT(unexpectedMessages.join(u'\n').toStdString() == std::string()); })
+    return RandomUse::playRandomUse(
+               [] { return std::make_unique<WidgetDriver>(); },
+               [] { RC_ASSERT(TestSupport::withoutPlatformMessages(messages).toStdString() == std::string()); })
                ? 0
                : 1;
 }

@@ -26,8 +26,13 @@ TestDefinition numberedTest(int left, int right);
 FontToolkit fakeFonts();
 
 // Makes any warning fail the current test, but what the offscreen platform
-// itself says on showing a fixed-size window.
+// itself says (see withoutPlatformMessages).
 void failOnStrayWarnings();
+
+// The output of a program without the lines that the offscreen platform itself
+// prints on showing a fixed-size window or on raising one; a real display
+// prints neither.
+QString withoutPlatformMessages(const QString &output);
 
 // A test window for the test, started.
 std::unique_ptr<TestWindow> started(const TestDefinition &test);
