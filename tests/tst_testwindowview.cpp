@@ -252,7 +252,7 @@ void TestWindowViewTest::clicksRunTheHandlers()
     QCOMPARE(answers->count(), 0);
     QCOMPARE(left->count(), 32);
     QVERIFY(!left->findItems(u"акне"_s, Qt::MatchExactly).isEmpty());
-    QVERIFY(TestSupport::brokenInvariant(state).isEmpty());
+    VERIFY_NO_PROBLEM(TestSupport::brokenInvariant(state));
 }
 
 void TestWindowViewTest::keysSelectRows()

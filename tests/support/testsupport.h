@@ -6,6 +6,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QTest>
 
 #include <memory>
 
@@ -51,3 +52,11 @@ void recordNumbers(TestWindow &window, const Pairs &pairs);
 QString brokenInvariant(const TestWindow &window);
 
 } // namespace TestSupport
+
+// Fails the current test with the text unless it is empty: for the checks that
+// return what is wrong, so that a failure says what.
+#define VERIFY_NO_PROBLEM(problemText)                                                                                 \
+    do {                                                                                                               \
+        const QString problem_ = (problemText);                                                                        \
+        QVERIFY2(problem_.isEmpty(), qPrintable(problem_));                                                            \
+    } while (false)
