@@ -87,11 +87,6 @@ bool contains(const QImage &image, const QColor &colour)
     return false;
 }
 
-QColor colour(Colour c)
-{
-    return QtColour::from(c);
-}
-
 // Where a control shows its text: a list's or a text box's viewport, or the
 // control itself with its edge left out. Drawn without anti-aliasing, so that
 // thin letters show their colour in full.
@@ -197,8 +192,8 @@ void DrawnTest::buttonFaces()
     widget->setDown(state == u"pressed"_s);
     const QImage image = drawn(widget);
 
-    QCOMPARE(commonest(image), colour(face));
-    QCOMPARE(image.pixelColor(5, image.height() / 2), colour(face));
+    QCOMPARE(commonest(image), QtColour::from(face));
+    QCOMPARE(image.pixelColor(5, image.height() / 2), QtColour::from(face));
     const double captionContrast = textContrast(image.copy(image.rect().adjusted(4, 4, -4, -4)));
     QVERIFY2(captionContrast >= Contrast::readable, qPrintable(QString::number(captionContrast)));
     if (state == u"disabled"_s)
@@ -206,7 +201,7 @@ void DrawnTest::buttonFaces()
 
     // The focus mark is a dotted frame three pixels inside the edge.
     const QImage focusRow = image.copy(4, 3, image.width() - 8, 1);
-    QCOMPARE(commonest(focusRow) != colour(face) || textContrast(focusRow) > 1, state == u"focused"_s);
+    QCOMPARE(commonest(focusRow) != QtColour::from(face) || textContrast(focusRow) > 1, state == u"focused"_s);
     // Pressed, the edge darkens at the top and the caption moves.
     QCOMPARE(image.pixelColor(image.width() / 2, 1) == plain.pixelColor(image.width() / 2, 1), state != u"pressed"_s);
 }
@@ -217,18 +212,18 @@ void DrawnTest::optionButtonsShowTheirTargetsColours()
     openSettings();
     SettingsWindowView *view = m_program->settingsView();
     const auto swatch = [&](int option) { return commonest(drawn(find(view, u"Option1_"_s + QString::number(option)))); };
-    QCOMPARE(swatch(0), colour(128));
-    QCOMPARE(swatch(1), colour(0xFFFFFF));
-    QCOMPARE(swatch(2), colour(8));
+    QCOMPARE(swatch(0), QtColour::from(128));
+    QCOMPARE(swatch(1), QtColour::from(0xFFFFFF));
+    QCOMPARE(swatch(2), QtColour::from(8));
 
     SettingsWindow &settings = *m_program->settings().current();
     settings.chooseOption(1);
     settings.moveSlider(1, 10);
-    QCOMPARE(swatch(1), colour(Colours::compose(255, 10, 255)));
+    QCOMPARE(swatch(1), QtColour::from(Colours::compose(255, 10, 255)));
     settings.chooseOption(2);
     settings.moveSlider(0, 200);
-    QCOMPARE(swatch(2), colour(Colours::compose(200, 0, 0)));
-    QCOMPARE(swatch(0), colour(128));
+    QCOMPARE(swatch(2), QtColour::from(Colours::compose(200, 0, 0)));
+    QCOMPARE(swatch(0), QtColour::from(128));
 }
 
 void DrawnTest::verdictShowsOnItsColourRightAfterMarking()
@@ -245,7 +240,7 @@ void DrawnTest::verdictShowsOnItsColourRightAfterMarking()
     const QImage image = drawn(verdict);
     const std::optional<Colour> verdictColour = window.Prowerka[1].background();
     QVERIFY(verdictColour == Colours::green || verdictColour == Colours::red);
-    QCOMPARE(commonest(image), colour(*verdictColour));
+    QCOMPARE(commonest(image), QtColour::from(*verdictColour));
     QVERIFY(!contains(image, verdict->palette().color(QPalette::Highlight)));
 }
 

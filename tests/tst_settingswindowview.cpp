@@ -5,6 +5,7 @@
 #include "content/biologytest.h"
 #include "testsupport.h"
 #include "ui/program.h"
+#include "ui/qtcolour.h"
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
 #include "ui/twips.h"
@@ -20,11 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QColor colour(Colour c)
-{
-    return QColor(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255));
-}
 
 QAction *menuEntry(QMainWindow *window, const QString &name)
 {
@@ -114,16 +110,16 @@ void SettingsWindowViewTest::opensModelessWithItsLayout()
         QCOMPARE(widget<QSlider>(u"Slider1_"_s + QString::number(i))->value(), (std::array{128, 0, 0}[i]));
     QCOMPARE(widget<QLabel>(u"Label_Cv_3"_s)->text(), u"Цвят"_s);
     QCOMPARE(widget<QLabel>(u"Label_Cv_3"_s)->font().pointSizeF(), 9.75);
-    QCOMPARE(widget<QLabel>(u"Label_Cv_0"_s)->palette().color(QPalette::WindowText), colour(192));
+    QCOMPARE(widget<QLabel>(u"Label_Cv_0"_s)->palette().color(QPalette::WindowText), QtColour::from(192));
     QCOMPARE(widget<QLabel>(u"Label_ST_2"_s)->toolTip(), u"Цифрова стойност на синия цвят в обхвата [0 - 255] "_s);
     QCOMPARE(widget<QRadioButton>(u"Option1_1"_s)->toolTip(), u" За настройване цвета на фона в текстовите полета "_s);
     QCOMPARE(widget<QListWidget>(u"List_font_1"_s)->currentItem()->text(), u"12"_s);
     auto *preview = widget<QLineEdit>(u"Text_Cv_0"_s);
     QCOMPARE(preview->text(), u"Шрифт"_s);
-    QCOMPARE(preview->palette().color(QPalette::Base), colour(16777215));
-    QCOMPARE(preview->palette().color(QPalette::Text), colour(8));
-    QCOMPARE(widget<QLabel>(u"picColor"_s)->palette().color(QPalette::Window), colour(128));
-    QCOMPARE(view->centralWidget()->palette().color(QPalette::Window), colour(8421504));
+    QCOMPARE(preview->palette().color(QPalette::Base), QtColour::from(16777215));
+    QCOMPARE(preview->palette().color(QPalette::Text), QtColour::from(8));
+    QCOMPARE(widget<QLabel>(u"picColor"_s)->palette().color(QPalette::Window), QtColour::from(128));
+    QCOMPARE(view->centralWidget()->palette().color(QPalette::Window), QtColour::from(8421504));
     QTRY_COMPARE(QApplication::focusWidget(), widget<QWidget>(u"picColor"_s));
 }
 
@@ -146,7 +142,7 @@ void SettingsWindowViewTest::keysMoveTheSliderAndCodeDoesNot()
     QCOMPARE(m_program->testWindow().Cweta.item(4), u"255"_s);
     QCOMPARE(red->value(), 255);
     QCOMPARE(widget<QLabel>(u"Label_Cv_3"_s)->text(), u"Цвят в 10/16-тичен код = 255 /HFF"_s);
-    QCOMPARE(settingsView()->centralWidget()->palette().color(QPalette::Window), colour(255));
+    QCOMPARE(settingsView()->centralWidget()->palette().color(QPalette::Window), QtColour::from(255));
 }
 
 void SettingsWindowViewTest::saveRecoloursTheTestWindow()
@@ -165,14 +161,14 @@ void SettingsWindowViewTest::saveRecoloursTheTestWindow()
     const QColor before = left->palette().color(QPalette::Base);
     menuEntry(m_program->settingsView(), u"mnu_zapis"_s)->trigger();
     QVERIFY(!m_program->settingsView()->isVisible());
-    const QColor fieldBackground = colour(Colours::compose(255, 0, 255));
+    const QColor fieldBackground = QtColour::from(Colours::compose(255, 0, 255));
     QVERIFY(before != fieldBackground);
     QCOMPARE(left->palette().color(QPalette::Base), fieldBackground);
     QCOMPARE(left->grab().toImage().pixelColor(left->width() / 2, left->height() - 8), fieldBackground);
     QCOMPARE(left->font().pointSizeF(), 10.0);
-    QCOMPARE(m_program->view()->centralWidget()->palette().color(QPalette::Window), colour(128));
+    QCOMPARE(m_program->view()->centralWidget()->palette().color(QPalette::Window), QtColour::from(128));
     QCOMPARE(m_program->view()->findChild<QLabel *>(u"Ndapis"_s)->palette().color(QPalette::WindowText),
-             colour(8));
+             QtColour::from(8));
 }
 
 void SettingsWindowViewTest::colorAgainBringsTheSameWindowToTheFront()
@@ -200,7 +196,7 @@ void SettingsWindowViewTest::closeBoxCancels()
     state().moveSlider(0, 1);
     settingsView()->close();
     QVERIFY(!m_program->settings().current());
-    QCOMPARE(m_program->view()->centralWidget()->palette().color(QPalette::Window), colour(32768));
+    QCOMPARE(m_program->view()->centralWidget()->palette().color(QPalette::Window), QtColour::from(32768));
     QCOMPARE(m_program->testWindow().Cweta.item(3), u"1"_s);
 }
 

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 #include "ui/picturewindowview.h"
 #include "ui/program.h"
+#include "ui/qtcolour.h"
 #include "ui/testwindowview.h"
 #include "ui/twips.h"
 
@@ -23,11 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QColor colour(Colour c)
-{
-    return QColor(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255));
-}
 
 QByteArray png(const QSize &size, Qt::GlobalColor fill)
 {
@@ -145,11 +141,11 @@ void TestWindowViewTest::layoutColoursAndTexts()
     const QList<QSize> iconSizes = view->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
     const QImage client = view->centralWidget()->grab().toImage();
-    QCOMPARE(client.pixelColor(2, client.height() - 2), colour(32768));
+    QCOMPARE(client.pixelColor(2, client.height() - 2), QtColour::from(32768));
 
     auto *counter = widget<QLabel>(u"Ndapis"_s);
     QCOMPARE(counter->text(), u"Оставащи:"_s);
-    QCOMPARE(counter->palette().color(QPalette::Window), colour(8438015));
+    QCOMPARE(counter->palette().color(QPalette::Window), QtColour::from(8438015));
     QCOMPARE(counter->toolTip(), u"Извежда резултатите в края на теста"_s);
 
     const std::array<QString, 4> captions = {u"Избрах"_s, u"Върни"_s, u"Оцени"_s, u"Обясни"_s};
@@ -157,11 +153,11 @@ void TestWindowViewTest::layoutColoursAndTexts()
     for (int i = 0; i < 4; ++i) {
         auto *button = widget<QPushButton>(u"Uprawl_"_s + QString::number(i));
         QCOMPARE(button->text(), captions[i]);
-        QCOMPARE(button->palette().color(QPalette::Button), colour(faces[i]));
+        QCOMPARE(button->palette().color(QPalette::Button), QtColour::from(faces[i]));
         QCOMPARE(button->isEnabled(), i != 2);
     }
     auto *explanation = widget<QPlainTextEdit>(u"Prowerka_0"_s);
-    QCOMPARE(explanation->palette().color(QPalette::Base), colour(14737632));
+    QCOMPARE(explanation->palette().color(QPalette::Base), QtColour::from(14737632));
     QVERIFY(explanation->toPlainText().startsWith(u"Това е релационен тест.\nТрябва"_s));
     QVERIFY(explanation->isReadOnly());
     QVERIFY(!widget<QLineEdit>(u"Prowerka_1"_s)->isVisible());
@@ -308,7 +304,7 @@ void TestWindowViewTest::wholeTestWithTheMouse()
     auto *verdict = widget<QLineEdit>(u"Prowerka_1"_s);
     QVERIFY(verdict->isVisible());
     QCOMPARE(verdict->text(), u"ДА"_s);
-    QCOMPARE(verdict->palette().color(QPalette::Base), colour(65280));
+    QCOMPARE(verdict->palette().color(QPalette::Base), QtColour::from(65280));
     QCOMPARE(widget<QListWidget>(u"Slowo_2"_s)->currentRow(), 0);
     QVERIFY(!widget<QPushButton>(u"Uprawl_0"_s)->isEnabled());
     QVERIFY(!widget<QPushButton>(u"Uprawl_1"_s)->isEnabled());
@@ -316,7 +312,7 @@ void TestWindowViewTest::wholeTestWithTheMouse()
 
     clickRow(u"Slowo_2"_s, test.leftPhrase(30) + u" "_s + test.rightPhrase(31));
     QCOMPARE(verdict->text(), u"НЕ"_s);
-    QCOMPARE(verdict->palette().color(QPalette::Base), colour(255));
+    QCOMPARE(verdict->palette().color(QPalette::Base), QtColour::from(255));
     clickButton(3);
     QCOMPARE(widget<QPlainTextEdit>(u"Prowerka_0"_s)->toPlainText(),
              u"\n\"флегмон\" е във връзка с \"остро гнойно възпаление на част от тялото\""_s);
