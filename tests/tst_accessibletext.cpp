@@ -12,6 +12,7 @@
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
 #include "ui/textboundaries.h"
+#include "widgettestsupport.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -99,11 +100,13 @@ int probe()
 {
     TestDefinition test = biologyTest();
     test.pictureFlags[1] = u"1"_s;
-    Program program(test);
-    if (!program.start())
+    std::unique_ptr<Program> program;
+    if (const QString problem = WidgetTestSupport::start(program, test); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 2;
-    TestWindow &state = program.testWindow();
-    TestWindowView *view = program.view();
+    }
+    TestWindow &state = program->testWindow();
+    TestWindowView *view = program->view();
     Prober prober;
 
     prober.walk(u"start"_s, view);
@@ -118,7 +121,7 @@ int probe()
     prober.walk(u"marked_explained"_s, view);
 
     state.Cwqt_Click();
-    prober.walk(u"settings"_s, program.settingsView());
+    prober.walk(u"settings"_s, program->settingsView());
     state.Slowo[2].setCurrentIndex(TestSupport::rowOf(state.dum_N[2], u"1"_s));
     state.Grafika_Click(0);
     prober.walk(u"picture"_s, view->pictureWindow());

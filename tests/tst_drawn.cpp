@@ -9,6 +9,7 @@
 #include "ui/qtcolour.h"
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
+#include "widgettestsupport.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -16,12 +17,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using WidgetTestSupport::find;
+using WidgetTestSupport::openSettings;
 
 namespace {
 
@@ -123,14 +125,6 @@ private Q_SLOTS:
 
 private:
     void start(bool darkDesktop);
-    void openSettings();
-    template<typename W = QWidget> W *find(QWidget *window, const QString &name) const
-    {
-        W *found = window->findChild<W *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
-    }
 
     std::unique_ptr<Program> m_program;
     QPalette m_desktopPalette;
@@ -152,18 +146,7 @@ void DrawnTest::start(bool darkDesktop)
 {
     if (darkDesktop)
         QApplication::setPalette(darkDesktopPalette());
-    m_program = std::make_unique<Program>(biologyTest());
-    QVERIFY(m_program->start());
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->view()));
-    m_program->view()->activateWindow();
-    QTRY_VERIFY(QApplication::focusWidget());
-}
-
-void DrawnTest::openSettings()
-{
-    m_program->testWindow().Cwqt_Click();
-    QVERIFY(m_program->settingsView());
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->settingsView()));
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, biologyTest(), WidgetTestSupport::Shown::Focused));
 }
 
 void DrawnTest::buttonFaces_data()
@@ -209,7 +192,7 @@ void DrawnTest::buttonFaces()
 void DrawnTest::optionButtonsShowTheirTargetsColours()
 {
     start(true);
-    openSettings();
+    VERIFY_NO_PROBLEM(openSettings(*m_program));
     SettingsWindowView *view = m_program->settingsView();
     const auto swatch = [&](int option) { return commonest(drawn(find(view, u"Option1_"_s + QString::number(option)))); };
     QCOMPARE(swatch(0), QtColour::from(128));
@@ -275,7 +258,7 @@ void DrawnTest::textIsReadable()
     QTRY_COMPARE(find<QListWidget>(m_program->view(), u"Slowo_2"_s)->count(), 1);
     QWidget *window = m_program->view();
     if (settingsWindow) {
-        openSettings();
+        VERIFY_NO_PROBLEM(openSettings(*m_program));
         window = m_program->settingsView();
     }
     const double measured = textContrast(textArea(find(window, name)));
@@ -303,7 +286,7 @@ void DrawnTest::windowKeepsItsSizeAndHoldsItsControls()
     view->move(view->pos() + QPoint(40, 30));
     QCoreApplication::processEvents();
     QCOMPARE(view->size(), size);
-    openSettings();
+    VERIFY_NO_PROBLEM(openSettings(*m_program));
     m_program->settings().current()->mnu_zapis_Click();
     QCoreApplication::processEvents();
     QCOMPARE(view->size(), size);

@@ -15,10 +15,15 @@
 namespace {
 
 QString messages;
+QtMessageHandler qtHandler = nullptr;
 
-void collectMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+void collectMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     messages += message + u'\n';
+    // The program ends right after a fatal message, such as a widget the
+    // driver cannot find: it is shown at once.
+    if (type == QtFatalMsg)
+        qtHandler(type, context, message);
 }
 
 } // namespace
@@ -28,7 +33,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
-    qInstallMessageHandler(collectMessage);
+    qtHandler = qInstallMessageHandler(collectMessage);
     return RandomUse::playRandomUse(
                [] { return std::make_unique<WidgetDriver>(); },
                [] { RC_ASSERT(TestSupport::withoutPlatformMessages(messages).toStdString() == std::string()); })

@@ -9,28 +9,19 @@
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
 #include "ui/twips.h"
+#include "widgettestsupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QAction *menuEntry(QMainWindow *window, const QString &name)
-{
-    for (QAction *action : window->menuBar()->actions())
-        if (action->objectName() == name)
-            return action;
-    qFatal("no menu entry %s", qPrintable(name));
-}
-
-} // namespace
+using WidgetTestSupport::find;
+using WidgetTestSupport::menuEntry;
+using WidgetTestSupport::openSettings;
 
 class SettingsWindowViewTest : public QObject
 {
@@ -47,15 +38,8 @@ private Q_SLOTS:
     void closeBoxCancels();
 
 private:
-    void openSettings();
     SettingsWindowView *settingsView() const { return m_program->settingsView(); }
-    template<typename W> W *widget(const QString &name) const
-    {
-        W *found = m_program->settingsView()->findChild<W *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
-    }
+    template<typename W> W *widget(const QString &name) const { return find<W>(settingsView(), name); }
     SettingsWindow &state() const { return *m_program->settings().current(); }
 
     std::unique_ptr<Program> m_program;
@@ -64,9 +48,7 @@ private:
 void SettingsWindowViewTest::init()
 {
     TestSupport::failOnStrayWarnings();
-    m_program = std::make_unique<Program>(biologyTest());
-    QVERIFY(m_program->start());
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->view()));
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, biologyTest()));
 }
 
 void SettingsWindowViewTest::cleanup()
@@ -74,16 +56,9 @@ void SettingsWindowViewTest::cleanup()
     m_program.reset();
 }
 
-void SettingsWindowViewTest::openSettings()
-{
-    menuEntry(m_program->view(), u"Cwqt"_s)->trigger();
-    QVERIFY(m_program->settingsView());
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->settingsView()));
-}
-
 void SettingsWindowViewTest::opensModelessWithItsLayout()
 {
-    openSettings();
+    VERIFY_NO_PROBLEM(openSettings(*m_program));
     SettingsWindowView *view = settingsView();
     QVERIFY(view->isVisible());
     QVERIFY(!view->isModal());
@@ -125,7 +100,7 @@ void SettingsWindowViewTest::opensModelessWithItsLayout()
 
 void SettingsWindowViewTest::keysMoveTheSliderAndCodeDoesNot()
 {
-    openSettings();
+    VERIFY_NO_PROBLEM(openSettings(*m_program));
     auto *red = widget<QSlider>(u"Slider1_0"_s);
     red->setValue(3); // code: no handler, the record keeps its component
     QCOMPARE(m_program->testWindow().Cweta.item(4), u"128"_s);
@@ -147,44 +122,43 @@ void SettingsWindowViewTest::keysMoveTheSliderAndCodeDoesNot()
 
 void SettingsWindowViewTest::saveRecoloursTheTestWindow()
 {
-    openSettings();
+    VERIFY_NO_PROBLEM(openSettings(*m_program));
     QTest::mouseClick(widget<QRadioButton>(u"Option1_1"_s), Qt::LeftButton);
     QCOMPARE(state().selectedTarget(), 1);
     auto *green = widget<QSlider>(u"Slider1_1"_s);
     green->setFocus();
     QTest::keyClick(green, Qt::Key_Home);
     auto *sizes = widget<QListWidget>(u"List_font_1"_s);
-    QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {}, sizes->visualItemRect(sizes->item(2)).center());
+    VERIFY_NO_PROBLEM(WidgetTestSupport::clickRow(sizes, 2));
     QCOMPARE(m_program->testWindow().Cweta.item(2), u"10"_s);
 
-    auto *left = m_program->view()->findChild<QListWidget *>(u"Slowo_0"_s);
+    auto *left = find<QListWidget>(m_program->view(), u"Slowo_0"_s);
     const QColor before = left->palette().color(QPalette::Base);
-    menuEntry(m_program->settingsView(), u"mnu_zapis"_s)->trigger();
-    QVERIFY(!m_program->settingsView()->isVisible());
+    menuEntry(settingsView(), u"mnu_zapis"_s)->trigger();
+    QVERIFY(!settingsView()->isVisible());
     const QColor fieldBackground = QtColour::from(Colours::compose(255, 0, 255));
     QVERIFY(before != fieldBackground);
     QCOMPARE(left->palette().color(QPalette::Base), fieldBackground);
     QCOMPARE(left->grab().toImage().pixelColor(left->width() / 2, left->height() - 8), fieldBackground);
     QCOMPARE(left->font().pointSizeF(), 10.0);
     QCOMPARE(m_program->view()->centralWidget()->palette().color(QPalette::Window), QtColour::from(128));
-    QCOMPARE(m_program->view()->findChild<QLabel *>(u"Ndapis"_s)->palette().color(QPalette::WindowText),
-             QtColour::from(8));
+    QCOMPARE(find<QLabel>(m_program->view(), u"Ndapis"_s)->palette().color(QPalette::WindowText), QtColour::from(8));
 }
 
 void SettingsWindowViewTest::colorAgainBringsTheSameWindowToTheFront()
 {
-    openSettings();
+    VERIFY_NO_PROBLEM(openSettings(*m_program));
     SettingsWindowView *first = settingsView();
     SettingsWindow *firstState = &state();
     firstState->moveSlider(2, 9);
-    openSettings();
+    VERIFY_NO_PROBLEM(openSettings(*m_program));
     QCOMPARE(settingsView(), first);
     QCOMPARE(&state(), firstState);
     QCOMPARE(widget<QSlider>(u"Slider1_2"_s)->value(), 9);
 
     menuEntry(first, u"mnu_Otkaz"_s)->trigger();
     QVERIFY(!first->isVisible());
-    openSettings();
+    VERIFY_NO_PROBLEM(openSettings(*m_program));
     QVERIFY(settingsView()->isVisible());
     QCOMPARE(widget<QSlider>(u"Slider1_2"_s)->value(), 9);
     QCOMPARE(widget<QLabel>(u"Label_ST_2"_s)->text(), u"B"_s);
@@ -192,7 +166,7 @@ void SettingsWindowViewTest::colorAgainBringsTheSameWindowToTheFront()
 
 void SettingsWindowViewTest::closeBoxCancels()
 {
-    openSettings();
+    VERIFY_NO_PROBLEM(openSettings(*m_program));
     state().moveSlider(0, 1);
     settingsView()->close();
     QVERIFY(!m_program->settings().current());

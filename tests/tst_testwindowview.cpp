@@ -8,6 +8,7 @@
 #include "ui/qtcolour.h"
 #include "ui/testwindowview.h"
 #include "ui/twips.h"
+#include "widgettestsupport.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using WidgetTestSupport::menuEntry;
 
 namespace {
 
@@ -62,12 +64,8 @@ private Q_SLOTS:
 private:
     template<typename W> W *widget(const QString &name) const
     {
-        W *found = m_program->view()->findChild<W *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
+        return WidgetTestSupport::find<W>(m_program->view(), name);
     }
-    void startProgram(const TestDefinition &test);
     void clickRow(const QString &list, const QString &text);
     void clickButton(int index);
     int dpi() const { return m_program->view()->logicalDpiX(); }
@@ -83,7 +81,7 @@ void TestWindowViewTest::initTestCase()
 void TestWindowViewTest::init()
 {
     TestSupport::failOnStrayWarnings();
-    startProgram(biologyTest());
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, biologyTest()));
 }
 
 void TestWindowViewTest::cleanup()
@@ -91,20 +89,9 @@ void TestWindowViewTest::cleanup()
     m_program.reset();
 }
 
-void TestWindowViewTest::startProgram(const TestDefinition &test)
-{
-    m_program = std::make_unique<Program>(test);
-    QVERIFY(m_program->start());
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->view()));
-}
-
 void TestWindowViewTest::clickRow(const QString &list, const QString &text)
 {
-    auto *view = widget<QListWidget>(list);
-    QListWidgetItem *item = view->findItems(text, Qt::MatchExactly).value(0);
-    QVERIFY2(item, qPrintable(text));
-    view->scrollToItem(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+    VERIFY_NO_PROBLEM(WidgetTestSupport::clickRow(widget<QListWidget>(list), text));
 }
 
 void TestWindowViewTest::clickButton(int index)
@@ -165,10 +152,11 @@ void TestWindowViewTest::layoutColoursAndTexts()
     QCOMPARE(widget<QWidget>(u"Slowo_0"_s)->font().family(), u"Times New Roman"_s);
     QCOMPARE(widget<QWidget>(u"Slowo_0"_s)->font().pointSizeF(), 12.0);
 
-    const QList<QAction *> menu = view->menuBar()->actions();
-    QCOMPARE(menu.size(), 2);
-    QCOMPARE(menu[0]->iconText(), u"Exit"_s);
-    QCOMPARE(menu[1]->iconText(), u"Color"_s);
+    QAction *exit = menuEntry(view, u"Izhod"_s);
+    QAction *color = menuEntry(view, u"Cwqt"_s);
+    QCOMPARE(exit->iconText(), u"Exit"_s);
+    QCOMPARE(color->iconText(), u"Color"_s);
+    QCOMPARE(view->menuBar()->actions(), (QList<QAction *>{exit, color}));
 }
 
 void TestWindowViewTest::tabOrder()
@@ -323,7 +311,7 @@ void TestWindowViewTest::thumbnailAndPictureWindow()
     TestDefinition test = TestSupport::numberedTest(3, 3);
     test.pictureFlags[2] = u"1"_s;
     test.pictureSlots[1] = PictureSlot{Picture{png(QSize(40, 30), Qt::red)}, 1200, 900};
-    startProgram(test);
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, test));
     auto *thumbnail = widget<QLabel>(u"Grafika_0"_s);
     QVERIFY(thumbnail->pixmap().isNull());
     clickRow(u"Slowo_0"_s, u"L2"_s);
@@ -335,10 +323,10 @@ void TestWindowViewTest::thumbnailAndPictureWindow()
     PictureWindowView *pictures = m_program->view()->pictureWindow();
     QVERIFY(!pictures->isVisible());
     QTest::mouseClick(thumbnail, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(pictures));
+    VERIFY_NO_PROBLEM(WidgetTestSupport::waitUntilShown(pictures));
     const QSize outer(Twips::toPixels(1300, dpi()), Twips::toPixels(1150, dpi()));
     QCOMPARE(pictures->frameGeometry().size(), outer);
-    auto *display = pictures->findChild<QLabel *>(u"Graphika_0"_s);
+    auto *display = WidgetTestSupport::find<QLabel>(pictures, u"Graphika_0"_s);
     QCOMPARE(display->geometry(), QRect(0, 0, Twips::toPixels(1200, dpi()), Twips::toPixels(900, dpi())));
     QCOMPARE(display->pixmap().size(), QSize(40, 30));
 
