@@ -49,8 +49,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void listGeometryAfterStartup_data();
-    void listGeometryAfterStartup();
+    void geometryAfterStartup_data();
+    void geometryAfterStartup();
     void layoutColoursAndTexts();
     void tabOrder();
     void counterShowsItHasTheFocus();
@@ -99,7 +99,7 @@ void TestWindowViewTest::clickButton(int index)
     QTest::mouseClick(widget<QPushButton>(u"Uprawl_"_s + QString::number(index)), Qt::LeftButton);
 }
 
-void TestWindowViewTest::listGeometryAfterStartup_data()
+void TestWindowViewTest::geometryAfterStartup_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<double>>("twips");
@@ -110,7 +110,7 @@ void TestWindowViewTest::listGeometryAfterStartup_data()
     QTest::newRow("thumbnail") << u"Grafika_0"_s << QList<double>{120, 4680, 1575, 1335};
 }
 
-void TestWindowViewTest::listGeometryAfterStartup()
+void TestWindowViewTest::geometryAfterStartup()
 {
     QFETCH(QString, name);
     QFETCH(QList<double>, twips);

@@ -18,8 +18,8 @@ using Pairs = QList<QPair<int, int>>;
 // The collation the built-in test is meant for, whatever the machine's locale.
 QCollator bulgarian();
 
-// A test of `left` and `right` phrases "Lk" / "Rk", with numeric flags for
-// every phrase and the given layout.
+// A test of `left` and `right` phrases "Lk" / "Rk", with the flag "0" for
+// every phrase and the built-in test's layout.
 TestDefinition numberedTest(int left, int right);
 
 // A display with four fonts, "Times New Roman" among them, that realises
