@@ -6,9 +6,9 @@
 #include "ui/program.h"
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
+#include "widgettestsupport.h"
 
 #include <QApplication>
-#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     if (!program.start())
         return 1;
     if (settings)
-        program.view()->menuBar()->actions().value(1)->trigger();
+        WidgetTestSupport::menuEntry(program.view(), QStringLiteral("Cwqt"))->trigger();
 
     int status = 1;
     QTimer::singleShot(1500, &app, [&] {

@@ -10,15 +10,16 @@
 #include "ui/program.h"
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
+#include "widgettestsupport.h"
 
 #include <QAccessible>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using WidgetTestSupport::find;
 
 namespace {
 
@@ -104,10 +105,7 @@ private Q_SLOTS:
 private:
     // Starts the program on the test, its window shown and active.
     void start(const TestDefinition &test);
-    template<typename W = QWidget> W *widget(const QString &name) const
-    {
-        return m_program->view()->findChild<W *>(name);
-    }
+    template<typename W = QWidget> W *widget(const QString &name) const { return find<W>(m_program->view(), name); }
     // Presses the key on whatever has the focus, then lets queued work run.
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
@@ -131,11 +129,8 @@ qsizetype firstEvent(const AccessibilityEvents &events, const QObject *object, c
 
 void AccessibilityTest::start(const TestDefinition &test)
 {
-    m_program = std::make_unique<Program>(test);
-    QVERIFY(m_program->start());
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->view()));
-    m_program->view()->activateWindow();
-    QTRY_COMPARE(QApplication::focusWidget(), widget(u"Slowo_0"_s));
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, test, WidgetTestSupport::Shown::Focused));
+    QCOMPARE(QApplication::focusWidget(), widget(u"Slowo_0"_s));
 }
 
 void AccessibilityTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -170,9 +165,7 @@ void AccessibilityTest::everyVisibleControlHasANameAndItsRole()
     QFETCH(QStringList, menu);
     TestDefinition test = biologyTest();
     test.pictureFlags[1] = u"1"_s;
-    m_program = std::make_unique<Program>(test);
-    QVERIFY(m_program->start());
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->view()));
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, test));
 
     QWidget *shown = m_program->view();
     if (window == u"marked") {
@@ -189,7 +182,7 @@ void AccessibilityTest::everyVisibleControlHasANameAndItsRole()
         m_program->testWindow().Grafika_Click(0);
         shown = m_program->view()->pictureWindow();
     }
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    VERIFY_NO_PROBLEM(WidgetTestSupport::waitUntilShown(shown));
 
     Walk result;
     walk(QAccessible::queryAccessibleInterface(shown), result);
@@ -202,11 +195,8 @@ void AccessibilityTest::everyVisibleControlHasANameAndItsRole()
 
 void AccessibilityTest::namesDescriptionsAndValues()
 {
-    m_program = std::make_unique<Program>(biologyTest());
-    QVERIFY(m_program->start());
-    TestWindowView *view = m_program->view();
-    QVERIFY(QTest::qWaitForWindowExposed(view));
-    auto *left = view->findChild<QListWidget *>(u"Slowo_0"_s);
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, biologyTest()));
+    auto *left = widget<QListWidget>(u"Slowo_0"_s);
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(left);
     QCOMPARE(list->text(QAccessible::Name), u"Изрази отляво"_s);
     QCOMPARE(list->text(QAccessible::Description), u"Посочете елемента в релацията"_s);
@@ -215,14 +205,14 @@ void AccessibilityTest::namesDescriptionsAndValues()
         items << list->child(i)->text(QAccessible::Name);
     QVERIFY2(items.contains(u"абулия"_s), qPrintable(items.join(u", "_s)));
 
-    QAccessibleInterface *counter = QAccessible::queryAccessibleInterface(view->findChild<QWidget *>(u"Ndapis"_s));
+    QAccessibleInterface *counter = QAccessible::queryAccessibleInterface(widget(u"Ndapis"_s));
     QCOMPARE(counter->text(QAccessible::Name), u"Оставащи:"_s);
 
     TestWindow &state = m_program->testWindow();
     TestSupport::recordNumbers(state, {{1, 1}, {2, 3}});
     state.Uprawl_Click(TestWindow::Evaluate);
     QCOMPARE(counter->text(QAccessible::Name), u"Верни: 3%"_s);
-    QAccessibleInterface *verdict = QAccessible::queryAccessibleInterface(view->findChild<QWidget *>(u"Prowerka_1"_s));
+    QAccessibleInterface *verdict = QAccessible::queryAccessibleInterface(widget(u"Prowerka_1"_s));
     QCOMPARE(verdict->text(QAccessible::Name), u"Оценка на отговора"_s);
     QCOMPARE(verdict->text(QAccessible::Value), u"ДА"_s);
     state.Slowo[2].setCurrentIndex(1);
@@ -230,15 +220,14 @@ void AccessibilityTest::namesDescriptionsAndValues()
 
     state.Cwqt_Click();
     SettingsWindowView *settings = m_program->settingsView();
-    QAccessibleInterface *red = QAccessible::queryAccessibleInterface(settings->findChild<QWidget *>(u"Slider1_0"_s));
+    QAccessibleInterface *red = QAccessible::queryAccessibleInterface(find(settings, u"Slider1_0"_s));
     QCOMPARE(red->text(QAccessible::Name), u"Червена съставка"_s);
     QCOMPARE(red->valueInterface()->currentValue().toInt(), 128);
-    QAccessibleInterface *option =
-        QAccessible::queryAccessibleInterface(settings->findChild<QWidget *>(u"Option1_2"_s));
+    QAccessibleInterface *option = QAccessible::queryAccessibleInterface(find(settings, u"Option1_2"_s));
     QCOMPARE(option->text(QAccessible::Name), u"Цвят текст"_s);
     state.Cweta.replace(4, u"128"_s);
     m_program->settings().current()->moveSlider(1, 7);
-    QAccessibleInterface *value = QAccessible::queryAccessibleInterface(settings->findChild<QWidget *>(u"Label_ST_1"_s));
+    QAccessibleInterface *value = QAccessible::queryAccessibleInterface(find(settings, u"Label_ST_1"_s));
     QCOMPARE(value->text(QAccessible::Name), u"7"_s);
 }
 

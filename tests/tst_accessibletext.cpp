@@ -12,11 +12,11 @@
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
 #include "ui/textboundaries.h"
+#include "widgettestsupport.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdio>
@@ -100,11 +100,13 @@ int probe()
 {
     TestDefinition test = biologyTest();
     test.pictureFlags[1] = u"1"_s;
-    Program program(test);
-    if (!program.start())
+    std::unique_ptr<Program> program;
+    if (const QString problem = WidgetTestSupport::start(program, test); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 2;
-    TestWindow &state = program.testWindow();
-    TestWindowView *view = program.view();
+    }
+    TestWindow &state = program->testWindow();
+    TestWindowView *view = program->view();
     Prober prober;
 
     prober.walk(u"start"_s, view);
@@ -119,7 +121,7 @@ int probe()
     prober.walk(u"marked_explained"_s, view);
 
     state.Cwqt_Click();
-    prober.walk(u"settings"_s, program.settingsView());
+    prober.walk(u"settings"_s, program->settingsView());
     state.Slowo[2].setCurrentIndex(TestSupport::rowOf(state.dum_N[2], u"1"_s));
     state.Grafika_Click(0);
     prober.walk(u"picture"_s, view->pictureWindow());
@@ -203,10 +205,7 @@ void AccessibleTextTest::everyTextAnswersEveryQuery()
     child.waitForFinished();
     const QStringList asked = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QVERIFY2(finished, qPrintable(u"no answer to: "_s + asked.value(asked.size() - 1)));
-    // What the offscreen platform itself says on showing windows.
-    static const QRegularExpression platform(u"^This plugin does not support (propagateSizeHints|raise)\\(\\)\n"_s,
-                                             QRegularExpression::MultilineOption);
-    const QString faults = QString::fromUtf8(child.readAllStandardError()).remove(platform);
+    const QString faults = TestSupport::withoutPlatformMessages(QString::fromUtf8(child.readAllStandardError()));
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);

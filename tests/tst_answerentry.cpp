@@ -56,7 +56,7 @@ void AnswerEntryTest::recordingMovesBothPhrasesIntoAnAnswer()
     QCOMPARE(w.Slowo[1].currentIndex(), -1);
     QCOMPARE(w.Slowo[2].currentIndex(), -1);
     QCOMPARE(w.Ndapis.text(), u"Остават: 31"_s);
-    QVERIFY(brokenInvariant(w).isEmpty());
+    VERIFY_NO_PROBLEM(brokenInvariant(w));
 
     Pairs rest = correctPairs(32);
     rest.removeFirst();
@@ -65,7 +65,7 @@ void AnswerEntryTest::recordingMovesBothPhrasesIntoAnAnswer()
     QCOMPARE(w.Slowo[0].count(), 0);
     QCOMPARE(w.Slowo[1].count(), 0);
     QCOMPARE(w.Ndapis.text(), u"Остават: 0"_s);
-    QVERIFY(brokenInvariant(w).isEmpty());
+    VERIFY_NO_PROBLEM(brokenInvariant(w));
 }
 
 void AnswerEntryTest::recordingNeedsBothSelections()
@@ -81,7 +81,7 @@ void AnswerEntryTest::recordingNeedsBothSelections()
     QCOMPARE(w.Slowo[2].count(), 1);
     QCOMPARE(w.Slowo[0].count(), 31);
     QCOMPARE(w.Slowo[1].count(), 31);
-    QVERIFY(brokenInvariant(w).isEmpty());
+    VERIFY_NO_PROBLEM(brokenInvariant(w));
 }
 
 void AnswerEntryTest::answerTextHidesWherePhrasesEnd()
@@ -180,7 +180,7 @@ void AnswerEntryTest::withdrawalSelectsTheNextAnswer()
         QCOMPARE(w.Prowerka[0].text(), QString());
     }
     QCOMPARE(w.Ndapis.text(), u"Остават: "_s + QString::number(32 - answers + 1));
-    QVERIFY(brokenInvariant(w).isEmpty());
+    VERIFY_NO_PROBLEM(brokenInvariant(w));
 }
 
 void AnswerEntryTest::withdrawalPutsPhrasesBack()
@@ -210,13 +210,13 @@ void AnswerEntryTest::withdrawalPutsPhrasesBack()
     QCOMPARE(w.Slowo[1].item(w.Slowo[1].currentIndex()), u"геномна мутация"_s);
     QCOMPARE(w.Slowo[2].items(), QStringList{u"акне затлъстяване"_s});
     QCOMPARE(w.Slowo[2].currentIndex(), 0);
-    QVERIFY(brokenInvariant(w).isEmpty());
+    VERIFY_NO_PROBLEM(brokenInvariant(w));
 
     // The rebuilt row-number lists still serve the next recording.
     w.pressButton(Record);
     QCOMPARE(w.dum_N[2].items(), (QStringList{u"3"_s, u"31"_s}));
     QCOMPARE(w.dum_N[3].items(), (QStringList{u"6"_s, u"18"_s}));
-    QVERIFY(brokenInvariant(w).isEmpty());
+    VERIFY_NO_PROBLEM(brokenInvariant(w));
 }
 
 void AnswerEntryTest::withdrawalNeedsASelectedAnswer()

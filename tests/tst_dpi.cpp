@@ -10,6 +10,7 @@
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
 #include "ui/twips.h"
+#include "widgettestsupport.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using WidgetTestSupport::find;
 
 namespace {
 
@@ -84,9 +86,7 @@ void DpiTest::init()
 {
     TestSupport::failOnStrayWarnings();
     m_scale = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble();
-    m_program = std::make_unique<Program>(biologyTest());
-    QVERIFY(m_program->start());
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->view()));
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, biologyTest()));
 }
 
 void DpiTest::cleanup()
@@ -104,10 +104,9 @@ void DpiTest::layoutKeepsItsProportions()
         {{"Slowo_0", &state.Slowo[0]}, {"Slowo_1", &state.Slowo[1]}, {"Slowo_2", &state.Slowo[2]},
          {"Uprawl_2", &state.Uprawl[2]}, {"Prowerka_0", &state.Prowerka[0]}, {"Grafika_0", &state.Grafika[0]}}};
     for (const auto &[name, control] : controls)
-        QCOMPARE(view->findChild<QWidget *>(QString::fromLatin1(name))->geometry(),
-                 Twips::toPixels(control->geometry(), 96));
+        QCOMPARE(find(view, QString::fromLatin1(name))->geometry(), Twips::toPixels(control->geometry(), 96));
     // Drawn at the screen's density.
-    const QPixmap drawn = view->findChild<QWidget *>(u"Slowo_0"_s)->grab();
+    const QPixmap drawn = find(view, u"Slowo_0"_s)->grab();
     QCOMPARE(drawn.devicePixelRatio(), m_scale);
     QCOMPARE(drawn.width(), qRound(Twips::toPixels(2835, 96) * m_scale));
 }
@@ -125,9 +124,8 @@ void DpiTest::noTextIsCut()
     QCOMPARE(state.Ndapis.text(), u"Верни: 100%"_s);
     QCOMPARE(cutTexts(m_program->view()), QStringList());
 
-    state.Cwqt_Click();
+    VERIFY_NO_PROBLEM(WidgetTestSupport::openSettings(*m_program));
     SettingsWindowView *settings = m_program->settingsView();
-    QVERIFY(QTest::qWaitForWindowExposed(settings));
     QCOMPARE(cutTexts(settings), QStringList());
     SettingsWindow &window = *m_program->settings().current();
     window.chooseOption(1); // white: the longest colour code
@@ -137,7 +135,7 @@ void DpiTest::noTextIsCut()
 
 void DpiTest::layoutFontsComeOutAsTheirStandIns()
 {
-    const QWidget *left = m_program->view()->findChild<QWidget *>(u"Slowo_0"_s);
+    const QWidget *left = find(m_program->view(), u"Slowo_0"_s);
     QCOMPARE(left->font().family(), u"Times New Roman"_s);
     QCOMPARE(QFontInfo(left->font()).family(), u"Liberation Serif"_s);
     QCOMPARE(QFontInfo(left->font()).pointSize(), 12);

@@ -9,6 +9,7 @@
 #include "ui/qtcolour.h"
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
+#include "widgettestsupport.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -16,12 +17,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using WidgetTestSupport::find;
+using WidgetTestSupport::openSettings;
 
 namespace {
 
@@ -87,11 +89,6 @@ bool contains(const QImage &image, const QColor &colour)
     return false;
 }
 
-QColor colour(Colour c)
-{
-    return QtColour::from(c);
-}
-
 // Where a control shows its text: a list's or a text box's viewport, or the
 // control itself with its edge left out. Drawn without anti-aliasing, so that
 // thin letters show their colour in full.
@@ -128,14 +125,6 @@ private Q_SLOTS:
 
 private:
     void start(bool darkDesktop);
-    void openSettings();
-    template<typename W = QWidget> W *find(QWidget *window, const QString &name) const
-    {
-        W *found = window->findChild<W *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
-    }
 
     std::unique_ptr<Program> m_program;
     QPalette m_desktopPalette;
@@ -157,18 +146,7 @@ void DrawnTest::start(bool darkDesktop)
 {
     if (darkDesktop)
         QApplication::setPalette(darkDesktopPalette());
-    m_program = std::make_unique<Program>(biologyTest());
-    QVERIFY(m_program->start());
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->view()));
-    m_program->view()->activateWindow();
-    QTRY_VERIFY(QApplication::focusWidget());
-}
-
-void DrawnTest::openSettings()
-{
-    m_program->testWindow().Cwqt_Click();
-    QVERIFY(m_program->settingsView());
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->settingsView()));
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, biologyTest(), WidgetTestSupport::Shown::Focused));
 }
 
 void DrawnTest::buttonFaces_data()
@@ -197,8 +175,8 @@ void DrawnTest::buttonFaces()
     widget->setDown(state == u"pressed"_s);
     const QImage image = drawn(widget);
 
-    QCOMPARE(commonest(image), colour(face));
-    QCOMPARE(image.pixelColor(5, image.height() / 2), colour(face));
+    QCOMPARE(commonest(image), QtColour::from(face));
+    QCOMPARE(image.pixelColor(5, image.height() / 2), QtColour::from(face));
     const double captionContrast = textContrast(image.copy(image.rect().adjusted(4, 4, -4, -4)));
     QVERIFY2(captionContrast >= Contrast::readable, qPrintable(QString::number(captionContrast)));
     if (state == u"disabled"_s)
@@ -206,7 +184,7 @@ void DrawnTest::buttonFaces()
 
     // The focus mark is a dotted frame three pixels inside the edge.
     const QImage focusRow = image.copy(4, 3, image.width() - 8, 1);
-    QCOMPARE(commonest(focusRow) != colour(face) || textContrast(focusRow) > 1, state == u"focused"_s);
+    QCOMPARE(commonest(focusRow) != QtColour::from(face) || textContrast(focusRow) > 1, state == u"focused"_s);
     // Pressed, the edge darkens at the top and the caption moves.
     QCOMPARE(image.pixelColor(image.width() / 2, 1) == plain.pixelColor(image.width() / 2, 1), state != u"pressed"_s);
 }
@@ -214,21 +192,21 @@ void DrawnTest::buttonFaces()
 void DrawnTest::optionButtonsShowTheirTargetsColours()
 {
     start(true);
-    openSettings();
+    VERIFY_NO_PROBLEM(openSettings(*m_program));
     SettingsWindowView *view = m_program->settingsView();
     const auto swatch = [&](int option) { return commonest(drawn(find(view, u"Option1_"_s + QString::number(option)))); };
-    QCOMPARE(swatch(0), colour(128));
-    QCOMPARE(swatch(1), colour(0xFFFFFF));
-    QCOMPARE(swatch(2), colour(8));
+    QCOMPARE(swatch(0), QtColour::from(128));
+    QCOMPARE(swatch(1), QtColour::from(0xFFFFFF));
+    QCOMPARE(swatch(2), QtColour::from(8));
 
     SettingsWindow &settings = *m_program->settings().current();
     settings.chooseOption(1);
     settings.moveSlider(1, 10);
-    QCOMPARE(swatch(1), colour(Colours::compose(255, 10, 255)));
+    QCOMPARE(swatch(1), QtColour::from(Colours::compose(255, 10, 255)));
     settings.chooseOption(2);
     settings.moveSlider(0, 200);
-    QCOMPARE(swatch(2), colour(Colours::compose(200, 0, 0)));
-    QCOMPARE(swatch(0), colour(128));
+    QCOMPARE(swatch(2), QtColour::from(Colours::compose(200, 0, 0)));
+    QCOMPARE(swatch(0), QtColour::from(128));
 }
 
 void DrawnTest::verdictShowsOnItsColourRightAfterMarking()
@@ -245,7 +223,7 @@ void DrawnTest::verdictShowsOnItsColourRightAfterMarking()
     const QImage image = drawn(verdict);
     const std::optional<Colour> verdictColour = window.Prowerka[1].background();
     QVERIFY(verdictColour == Colours::green || verdictColour == Colours::red);
-    QCOMPARE(commonest(image), colour(*verdictColour));
+    QCOMPARE(commonest(image), QtColour::from(*verdictColour));
     QVERIFY(!contains(image, verdict->palette().color(QPalette::Highlight)));
 }
 
@@ -280,7 +258,7 @@ void DrawnTest::textIsReadable()
     QTRY_COMPARE(find<QListWidget>(m_program->view(), u"Slowo_2"_s)->count(), 1);
     QWidget *window = m_program->view();
     if (settingsWindow) {
-        openSettings();
+        VERIFY_NO_PROBLEM(openSettings(*m_program));
         window = m_program->settingsView();
     }
     const double measured = textContrast(textArea(find(window, name)));
@@ -308,7 +286,7 @@ void DrawnTest::windowKeepsItsSizeAndHoldsItsControls()
     view->move(view->pos() + QPoint(40, 30));
     QCoreApplication::processEvents();
     QCOMPARE(view->size(), size);
-    openSettings();
+    VERIFY_NO_PROBLEM(openSettings(*m_program));
     m_program->settings().current()->mnu_zapis_Click();
     QCoreApplication::processEvents();
     QCOMPARE(view->size(), size);

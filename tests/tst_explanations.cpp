@@ -49,7 +49,7 @@ void ExplanationsTest::explainingWhileAnsweringRecordsThePair()
     QCOMPARE(rowOf(w.Slowo[0], u"артрит"_s), -1);
     QCOMPARE(w.Ndapis.text(), u"Остават: 31"_s);
     QVERIFY(!w.Uprawl[Explain].isEnabled());
-    QVERIFY(TestSupport::brokenInvariant(w).isEmpty());
+    VERIFY_NO_PROBLEM(TestSupport::brokenInvariant(w));
 
     // Once per test: marking enables it again.
     selectPhrases(w, u"акне"_s, u"младежки пъпки"_s);

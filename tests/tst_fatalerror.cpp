@@ -7,10 +7,10 @@
 #include "testsupport.h"
 #include "ui/program.h"
 #include "ui/testwindowview.h"
+#include "widgettestsupport.h"
 
 #include <QApplication>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
@@ -19,6 +19,7 @@
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+using WidgetTestSupport::menuEntry;
 
 namespace {
 
@@ -64,21 +65,20 @@ int runScenario(const QString &scenario)
         return runProgram(badFlagTest(1));
     if (scenario == u"fault_in_handler") {
         later([] {
-            auto *left = testWindowView()->findChild<QListWidget *>(u"Slowo_0"_s);
-            QListWidgetItem *item = left->findItems(u"L2"_s, Qt::MatchExactly).value(0);
-            QTest::mouseClick(left->viewport(), Qt::LeftButton, {}, left->visualItemRect(item).center());
+            auto *left = WidgetTestSupport::find<QListWidget>(testWindowView(), u"Slowo_0"_s);
+            // A click that cannot be done shows in the test's check of the output.
+            std::fprintf(stderr, "%s", qPrintable(WidgetTestSupport::clickRow(left, u"L2"_s)));
         });
         return runProgram(badFlagTest(2));
     }
     if (scenario == u"exit") {
-        later([] { testWindowView()->menuBar()->actions().value(0)->trigger(); });
+        later([] { menuEntry(testWindowView(), u"Izhod"_s)->trigger(); });
         return runProgram(biologyTest());
     }
     if (scenario == u"exit_with_settings_open") {
         later([] {
-            const QList<QAction *> menu = testWindowView()->menuBar()->actions();
-            menu.value(1)->trigger();
-            menu.value(0)->trigger();
+            menuEntry(testWindowView(), u"Cwqt"_s)->trigger();
+            menuEntry(testWindowView(), u"Izhod"_s)->trigger();
         });
         return runProgram(biologyTest());
     }
@@ -121,10 +121,7 @@ void FatalErrorTest::waysOut()
     child.start(QCoreApplication::applicationFilePath(), {u"--scenario"_s, scenario});
     QVERIFY(child.waitForFinished(30000));
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    // The offscreen platform itself says this on showing a fixed-size window;
-    // a real display does not.
-    const QString err = QString::fromUtf8(child.readAllStandardError())
-                            .remove(u"This plugin does not support propagateSizeHints()\n"_s);
+    const QString err = TestSupport::withoutPlatformMessages(QString::fromUtf8(child.readAllStandardError()));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), status);
     QVERIFY2(err.isEmpty(), qPrintable(err));

@@ -8,6 +8,7 @@
 #include "ui/program.h"
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
+#include "widgettestsupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using WidgetTestSupport::find;
+using WidgetTestSupport::Shown;
 
 class KeyboardTest : public QObject
 {
@@ -38,10 +41,8 @@ private:
 void KeyboardTest::init()
 {
     TestSupport::failOnStrayWarnings();
-    m_program = std::make_unique<Program>(biologyTest());
-    QVERIFY(m_program->start());
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->view()));
-    QTRY_COMPARE(focused(), u"Slowo_0"_s);
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, biologyTest(), Shown::Focused));
+    QCOMPARE(focused(), u"Slowo_0"_s);
 }
 
 void KeyboardTest::cleanup()
@@ -89,8 +90,8 @@ void KeyboardTest::wholeTestWithKeysOnly()
     QCOMPARE(focused(), u"Uprawl_2"_s);
     key(Qt::Key_Return);
     const int mark = qRound(100.0 * right / 32);
-    QCOMPARE(m_program->view()->findChild<QLabel *>(u"Ndapis"_s)->text(), u"Верни: %1%"_s.arg(mark));
-    QVERIFY(m_program->view()->findChild<QLineEdit *>(u"Prowerka_1"_s)->isVisible());
+    QCOMPARE(find<QLabel>(m_program->view(), u"Ndapis"_s)->text(), u"Верни: %1%"_s.arg(mark));
+    QVERIFY(find<QLineEdit>(m_program->view(), u"Prowerka_1"_s)->isVisible());
 
     // The focus went to the mark.
     QCOMPARE(focused(), u"Ndapis"_s);
@@ -107,7 +108,7 @@ void KeyboardTest::wholeTestWithKeysOnly()
         key(Qt::Key_Tab);
     QCOMPARE(focused(), u"Uprawl_3"_s);
     key(Qt::Key_Space);
-    auto *explanation = m_program->view()->findChild<QPlainTextEdit *>(u"Prowerka_0"_s);
+    auto *explanation = find<QPlainTextEdit>(m_program->view(), u"Prowerka_0"_s);
     const QString partner = u"\""_s + biologyTest().rightPhrase(phrase - 1) + u"\""_s;
     QVERIFY(explanation->toPlainText().contains(partner));
     // The focus went to the explanation, at its first line of text.
@@ -125,11 +126,8 @@ void KeyboardTest::wholeTestWithKeysOnly()
 void KeyboardTest::settingsWithKeysOnly()
 {
     key(Qt::Key_C, Qt::AltModifier);
-    SettingsWindowView *settings = m_program->settingsView();
-    QVERIFY(settings);
-    QVERIFY(QTest::qWaitForWindowExposed(settings));
-    settings->activateWindow();
-    QTRY_COMPARE(focused(), u"picColor"_s);
+    VERIFY_NO_PROBLEM(WidgetTestSupport::waitUntilShown(m_program->settingsView(), Shown::Focused));
+    QCOMPARE(focused(), u"picColor"_s);
 
     key(Qt::Key_Tab);
     QCOMPARE(focused(), u"Slider1_0"_s);

@@ -11,15 +11,15 @@ using enum TestWindow::Button;
 
 namespace {
 
-// `right` correct pairs (k, k), then `wrong` (not 1) pairs whose partners
-// are shifted by one.
+// `right` correct pairs (k, k), then `wrong` pairs whose partners are shifted
+// by one among them; a single wrong pair takes the next phrase's partner.
 Pairs answers(int right, int wrong)
 {
     Pairs pairs;
     for (int k = 1; k <= right; ++k)
         pairs << qMakePair(k, k);
     for (int i = 0; i < wrong; ++i)
-        pairs << qMakePair(right + 1 + i, right + 1 + (i + 1) % wrong);
+        pairs << qMakePair(right + 1 + i, right + 1 + (i + 1) % qMax(wrong, 2));
     return pairs;
 }
 
@@ -52,8 +52,8 @@ void MarkingTest::markOfTheBuiltInTest_data()
     QTest::addColumn<int>("right");
     QTest::addColumn<int>("wrong");
     QTest::addColumn<QString>("caption");
-    const Pairs table = {{0, 0},   {1, 3},   {4, 12},  {5, 27},  {12, 20},
-                                          {20, 12}, {24, 0},  {28, 4},  {31, 0},  {32, 0}};
+    const Pairs table = {{0, 1},   {1, 3},  {4, 12}, {5, 27}, {12, 20},
+                         {20, 12}, {24, 0}, {28, 4}, {31, 0}, {32, 0}};
     const QStringList marks = {u"0"_s, u"3"_s, u"12"_s, u"16"_s, u"38"_s,
                                u"62"_s, u"75"_s, u"88"_s, u"97"_s, u"100"_s};
     for (qsizetype i = 0; i < table.size(); ++i) {
@@ -69,9 +69,7 @@ void MarkingTest::markOfTheBuiltInTest()
     QFETCH(QString, caption);
     const auto window = started(biologyTest());
     recordNumbers(*window, answers(right, wrong));
-    if (right + wrong == 0)
-        recordNumbers(*window, {{1, 2}});
-    QCOMPARE(window->Slowo[2].count(), qMax(1, right + wrong));
+    QCOMPARE(window->Slowo[2].count(), right + wrong);
     mark(*window);
     QCOMPARE(window->Correct_Count, right);
     QCOMPARE(window->Ndapis.text(), caption);

@@ -5,6 +5,7 @@
 
 #include "randomuse/commands.h"
 #include "randomuse/widgetdriver.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -13,12 +14,16 @@
 
 namespace {
 
-QStringList unexpectedMessages;
+QString messages;
+QtMessageHandler qtHandler = nullptr;
 
-void collectMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+void collectMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!message.startsWith(QLatin1String("This plugin does not support ")))
-        unexpectedMessages << message;
+    messages += message + u'\n';
+    // The program ends right after a fatal message, such as a widget the
+    // driver cannot find: it is shown at once.
+    if (type == QtFatalMsg)
+        qtHandler(type, context, message);
 }
 
 } // namespace
@@ -28,9 +33,10 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
-    qInstallMessageHandler(collectMessage);
-    return RandomUse::playRandomUse([] { return std::make_unique<WidgetDriver>(); },
-                                    [] { RC_ASSERT(unexpectedMessages.join(u'\n').toStdString() == std::string()); })
+    qtHandler = qInstallMessageHandler(collectMessage);
+    return RandomUse::playRandomUse(
+               [] { return std::make_unique<WidgetDriver>(); },
+               [] { RC_ASSERT(TestSupport::withoutPlatformMessages(messages).toStdString() == std::string()); })
                ? 0
                : 1;
 }

@@ -85,7 +85,7 @@ void StartupTest::builtInStartup()
     QCOMPARE(w.dum_N[4].item(0), u"1"_s);
     QCOMPARE(w.dum_N[4].item(32), u"1"_s);
     QCOMPARE(w.dum_N[5].item(63), u"32"_s);
-    QVERIFY2(TestSupport::brokenInvariant(w).isEmpty(), qPrintable(TestSupport::brokenInvariant(w)));
+    VERIFY_NO_PROBLEM(TestSupport::brokenInvariant(w));
 
     QCOMPARE(w.Ndapis.text(), u"Оставащи:"_s);
     QCOMPARE(w.Prowerka[0].text(), biologyTest().instructions);
@@ -117,7 +117,7 @@ void StartupTest::rowNumbersFollowTheSortedRows()
     const auto window = started(TestSupport::numberedTest(12, 12));
     QCOMPARE(window->Slowo[0].item(1), u"L10"_s);
     QCOMPARE(window->dum_N[0].item(1), u"10"_s);
-    QVERIFY(TestSupport::brokenInvariant(*window).isEmpty());
+    VERIFY_NO_PROBLEM(TestSupport::brokenInvariant(*window));
 
     const auto builtIn = started(biologyTest());
     const int row = TestSupport::rowOf(builtIn->Slowo[0], u"артрит"_s);
@@ -165,7 +165,7 @@ void StartupTest::emptyPhraseLists()
         window->pressButton(button);
     QCOMPARE(window->Slowo[2].count(), 0);
     QCOMPARE(window->Ndapis.text(), u"Оставащи:"_s);
-    QVERIFY(TestSupport::brokenInvariant(*window).isEmpty());
+    VERIFY_NO_PROBLEM(TestSupport::brokenInvariant(*window));
 }
 
 void StartupTest::layoutNumbersThatAreNotNumbers()

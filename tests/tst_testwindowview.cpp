@@ -5,8 +5,10 @@
 #include "testsupport.h"
 #include "ui/picturewindowview.h"
 #include "ui/program.h"
+#include "ui/qtcolour.h"
 #include "ui/testwindowview.h"
 #include "ui/twips.h"
+#include "widgettestsupport.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -21,13 +23,9 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using WidgetTestSupport::menuEntry;
 
 namespace {
-
-QColor colour(Colour c)
-{
-    return QColor(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255));
-}
 
 QByteArray png(const QSize &size, Qt::GlobalColor fill)
 {
@@ -51,8 +49,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void listGeometryAfterStartup_data();
-    void listGeometryAfterStartup();
+    void geometryAfterStartup_data();
+    void geometryAfterStartup();
     void layoutColoursAndTexts();
     void tabOrder();
     void counterShowsItHasTheFocus();
@@ -66,12 +64,8 @@ private Q_SLOTS:
 private:
     template<typename W> W *widget(const QString &name) const
     {
-        W *found = m_program->view()->findChild<W *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
+        return WidgetTestSupport::find<W>(m_program->view(), name);
     }
-    void startProgram(const TestDefinition &test);
     void clickRow(const QString &list, const QString &text);
     void clickButton(int index);
     int dpi() const { return m_program->view()->logicalDpiX(); }
@@ -87,7 +81,7 @@ void TestWindowViewTest::initTestCase()
 void TestWindowViewTest::init()
 {
     TestSupport::failOnStrayWarnings();
-    startProgram(biologyTest());
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, biologyTest()));
 }
 
 void TestWindowViewTest::cleanup()
@@ -95,20 +89,9 @@ void TestWindowViewTest::cleanup()
     m_program.reset();
 }
 
-void TestWindowViewTest::startProgram(const TestDefinition &test)
-{
-    m_program = std::make_unique<Program>(test);
-    QVERIFY(m_program->start());
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->view()));
-}
-
 void TestWindowViewTest::clickRow(const QString &list, const QString &text)
 {
-    auto *view = widget<QListWidget>(list);
-    QListWidgetItem *item = view->findItems(text, Qt::MatchExactly).value(0);
-    QVERIFY2(item, qPrintable(text));
-    view->scrollToItem(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+    VERIFY_NO_PROBLEM(WidgetTestSupport::clickRow(widget<QListWidget>(list), text));
 }
 
 void TestWindowViewTest::clickButton(int index)
@@ -116,7 +99,7 @@ void TestWindowViewTest::clickButton(int index)
     QTest::mouseClick(widget<QPushButton>(u"Uprawl_"_s + QString::number(index)), Qt::LeftButton);
 }
 
-void TestWindowViewTest::listGeometryAfterStartup_data()
+void TestWindowViewTest::geometryAfterStartup_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<double>>("twips");
@@ -127,7 +110,7 @@ void TestWindowViewTest::listGeometryAfterStartup_data()
     QTest::newRow("thumbnail") << u"Grafika_0"_s << QList<double>{120, 4680, 1575, 1335};
 }
 
-void TestWindowViewTest::listGeometryAfterStartup()
+void TestWindowViewTest::geometryAfterStartup()
 {
     QFETCH(QString, name);
     QFETCH(QList<double>, twips);
@@ -145,11 +128,11 @@ void TestWindowViewTest::layoutColoursAndTexts()
     const QList<QSize> iconSizes = view->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
     const QImage client = view->centralWidget()->grab().toImage();
-    QCOMPARE(client.pixelColor(2, client.height() - 2), colour(32768));
+    QCOMPARE(client.pixelColor(2, client.height() - 2), QtColour::from(32768));
 
     auto *counter = widget<QLabel>(u"Ndapis"_s);
     QCOMPARE(counter->text(), u"Оставащи:"_s);
-    QCOMPARE(counter->palette().color(QPalette::Window), colour(8438015));
+    QCOMPARE(counter->palette().color(QPalette::Window), QtColour::from(8438015));
     QCOMPARE(counter->toolTip(), u"Извежда резултатите в края на теста"_s);
 
     const std::array<QString, 4> captions = {u"Избрах"_s, u"Върни"_s, u"Оцени"_s, u"Обясни"_s};
@@ -157,11 +140,11 @@ void TestWindowViewTest::layoutColoursAndTexts()
     for (int i = 0; i < 4; ++i) {
         auto *button = widget<QPushButton>(u"Uprawl_"_s + QString::number(i));
         QCOMPARE(button->text(), captions[i]);
-        QCOMPARE(button->palette().color(QPalette::Button), colour(faces[i]));
+        QCOMPARE(button->palette().color(QPalette::Button), QtColour::from(faces[i]));
         QCOMPARE(button->isEnabled(), i != 2);
     }
     auto *explanation = widget<QPlainTextEdit>(u"Prowerka_0"_s);
-    QCOMPARE(explanation->palette().color(QPalette::Base), colour(14737632));
+    QCOMPARE(explanation->palette().color(QPalette::Base), QtColour::from(14737632));
     QVERIFY(explanation->toPlainText().startsWith(u"Това е релационен тест.\nТрябва"_s));
     QVERIFY(explanation->isReadOnly());
     QVERIFY(!widget<QLineEdit>(u"Prowerka_1"_s)->isVisible());
@@ -169,10 +152,11 @@ void TestWindowViewTest::layoutColoursAndTexts()
     QCOMPARE(widget<QWidget>(u"Slowo_0"_s)->font().family(), u"Times New Roman"_s);
     QCOMPARE(widget<QWidget>(u"Slowo_0"_s)->font().pointSizeF(), 12.0);
 
-    const QList<QAction *> menu = view->menuBar()->actions();
-    QCOMPARE(menu.size(), 2);
-    QCOMPARE(menu[0]->iconText(), u"Exit"_s);
-    QCOMPARE(menu[1]->iconText(), u"Color"_s);
+    QAction *exit = menuEntry(view, u"Izhod"_s);
+    QAction *color = menuEntry(view, u"Cwqt"_s);
+    QCOMPARE(exit->iconText(), u"Exit"_s);
+    QCOMPARE(color->iconText(), u"Color"_s);
+    QCOMPARE(view->menuBar()->actions(), (QList<QAction *>{exit, color}));
 }
 
 void TestWindowViewTest::tabOrder()
@@ -252,7 +236,7 @@ void TestWindowViewTest::clicksRunTheHandlers()
     QCOMPARE(answers->count(), 0);
     QCOMPARE(left->count(), 32);
     QVERIFY(!left->findItems(u"акне"_s, Qt::MatchExactly).isEmpty());
-    QVERIFY(TestSupport::brokenInvariant(state).isEmpty());
+    VERIFY_NO_PROBLEM(TestSupport::brokenInvariant(state));
 }
 
 void TestWindowViewTest::keysSelectRows()
@@ -308,7 +292,7 @@ void TestWindowViewTest::wholeTestWithTheMouse()
     auto *verdict = widget<QLineEdit>(u"Prowerka_1"_s);
     QVERIFY(verdict->isVisible());
     QCOMPARE(verdict->text(), u"ДА"_s);
-    QCOMPARE(verdict->palette().color(QPalette::Base), colour(65280));
+    QCOMPARE(verdict->palette().color(QPalette::Base), QtColour::from(65280));
     QCOMPARE(widget<QListWidget>(u"Slowo_2"_s)->currentRow(), 0);
     QVERIFY(!widget<QPushButton>(u"Uprawl_0"_s)->isEnabled());
     QVERIFY(!widget<QPushButton>(u"Uprawl_1"_s)->isEnabled());
@@ -316,7 +300,7 @@ void TestWindowViewTest::wholeTestWithTheMouse()
 
     clickRow(u"Slowo_2"_s, test.leftPhrase(30) + u" "_s + test.rightPhrase(31));
     QCOMPARE(verdict->text(), u"НЕ"_s);
-    QCOMPARE(verdict->palette().color(QPalette::Base), colour(255));
+    QCOMPARE(verdict->palette().color(QPalette::Base), QtColour::from(255));
     clickButton(3);
     QCOMPARE(widget<QPlainTextEdit>(u"Prowerka_0"_s)->toPlainText(),
              u"\n\"флегмон\" е във връзка с \"остро гнойно възпаление на част от тялото\""_s);
@@ -327,7 +311,7 @@ void TestWindowViewTest::thumbnailAndPictureWindow()
     TestDefinition test = TestSupport::numberedTest(3, 3);
     test.pictureFlags[2] = u"1"_s;
     test.pictureSlots[1] = PictureSlot{Picture{png(QSize(40, 30), Qt::red)}, 1200, 900};
-    startProgram(test);
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, test));
     auto *thumbnail = widget<QLabel>(u"Grafika_0"_s);
     QVERIFY(thumbnail->pixmap().isNull());
     clickRow(u"Slowo_0"_s, u"L2"_s);
@@ -339,10 +323,10 @@ void TestWindowViewTest::thumbnailAndPictureWindow()
     PictureWindowView *pictures = m_program->view()->pictureWindow();
     QVERIFY(!pictures->isVisible());
     QTest::mouseClick(thumbnail, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(pictures));
+    VERIFY_NO_PROBLEM(WidgetTestSupport::waitUntilShown(pictures));
     const QSize outer(Twips::toPixels(1300, dpi()), Twips::toPixels(1150, dpi()));
     QCOMPARE(pictures->frameGeometry().size(), outer);
-    auto *display = pictures->findChild<QLabel *>(u"Graphika_0"_s);
+    auto *display = WidgetTestSupport::find<QLabel>(pictures, u"Graphika_0"_s);
     QCOMPARE(display->geometry(), QRect(0, 0, Twips::toPixels(1200, dpi()), Twips::toPixels(900, dpi())));
     QCOMPARE(display->pixmap().size(), QSize(40, 30));
 

@@ -4,6 +4,7 @@
 #include "ui/program.h"
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
+#include "widgettestsupport.h"
 
 #include <QListWidget>
 #include <QMenuBar>
@@ -12,11 +13,22 @@
 #include <rapidcheck.h>
 
 using namespace Qt::StringLiterals;
+using WidgetTestSupport::find;
 
-WidgetDriver::WidgetDriver() : m_program(std::make_unique<Program>(biologyTest()))
+namespace {
+
+// Fails the sequence with what went wrong, if anything did.
+void require(const QString &problem)
 {
-    RC_ASSERT(m_program->start());
-    RC_ASSERT(QTest::qWaitForWindowExposed(m_program->view()));
+    if (!problem.isEmpty())
+        RC_FAIL(problem.toStdString());
+}
+
+} // namespace
+
+WidgetDriver::WidgetDriver()
+{
+    require(WidgetTestSupport::start(m_program, biologyTest()));
 }
 
 WidgetDriver::~WidgetDriver() = default;
@@ -31,44 +43,27 @@ SettingsWindow *WidgetDriver::settings()
     return m_program->settings().current();
 }
 
-QWidget *WidgetDriver::testWidget(const QString &name) const
+template<typename W> W *WidgetDriver::testWidget(const QString &name) const
 {
-    QWidget *widget = m_program->view()->findChild<QWidget *>(name);
-    RC_ASSERT(widget != nullptr);
-    return widget;
+    return find<W>(m_program->view(), name);
 }
 
-QWidget *WidgetDriver::settingsWidget(const QString &name) const
+template<typename W> W *WidgetDriver::settingsWidget(const QString &name) const
 {
     RC_ASSERT(m_program->settingsView() != nullptr);
-    QWidget *widget = m_program->settingsView()->findChild<QWidget *>(name);
-    RC_ASSERT(widget != nullptr);
-    return widget;
-}
-
-void WidgetDriver::clickRow(QWidget *widget, int row)
-{
-    auto *list = qobject_cast<QListWidget *>(widget);
-    QListWidgetItem *item = list->item(row);
-    RC_ASSERT(item != nullptr);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    return find<W>(m_program->settingsView(), name);
 }
 
 void WidgetDriver::clickMenu(QMainWindow *window, const QString &name)
 {
-    for (QAction *action : window->menuBar()->actions())
-        if (action->objectName() == name) {
-            QTest::mouseClick(window->menuBar(), Qt::LeftButton, {},
-                              window->menuBar()->actionGeometry(action).center());
-            return;
-        }
-    RC_FAIL("no menu entry " + name.toStdString());
+    QMenuBar *menuBar = window->menuBar();
+    QTest::mouseClick(menuBar, Qt::LeftButton, {},
+                      menuBar->actionGeometry(WidgetTestSupport::menuEntry(window, name)).center());
 }
 
 void WidgetDriver::selectRow(int list, int row)
 {
-    clickRow(testWidget(u"Slowo_"_s + QString::number(list)), row);
+    require(WidgetTestSupport::clickRow(testWidget<QListWidget>(u"Slowo_"_s + QString::number(list)), row));
 }
 
 void WidgetDriver::pressButton(qint16 index)
@@ -84,7 +79,7 @@ void WidgetDriver::clickThumbnail()
 void WidgetDriver::chooseColor()
 {
     clickMenu(m_program->view(), u"Cwqt"_s);
-    RC_ASSERT(QTest::qWaitForWindowExposed(m_program->settingsView()));
+    require(WidgetTestSupport::waitUntilShown(m_program->settingsView()));
 }
 
 void WidgetDriver::chooseOption(qint16 index)
@@ -105,7 +100,7 @@ void WidgetDriver::moveSlider(qint16 index, int position)
 
 void WidgetDriver::chooseSize(int row)
 {
-    clickRow(settingsWidget(u"List_font_1"_s), row);
+    require(WidgetTestSupport::clickRow(settingsWidget<QListWidget>(u"List_font_1"_s), row));
 }
 
 void WidgetDriver::save()

@@ -32,9 +32,8 @@ public:
     void closeSettings() override;
 
 private:
-    QWidget *testWidget(const QString &name) const;
-    QWidget *settingsWidget(const QString &name) const;
-    void clickRow(QWidget *list, int row);
+    template<typename W = QWidget> W *testWidget(const QString &name) const;
+    template<typename W = QWidget> W *settingsWidget(const QString &name) const;
     void clickMenu(QMainWindow *window, const QString &name);
 
     std::unique_ptr<Program> m_program;

@@ -41,9 +41,21 @@ FontToolkit fakeFonts()
         [](const QString &, double points) { return points == 13 ? 12.75 : points == 11 ? 10.5 : points; }};
 }
 
+namespace {
+
+const QString platformMessage = u"This plugin does not support (?:propagateSizeHints|raise)\\(\\)"_s;
+
+} // namespace
+
 void failOnStrayWarnings()
 {
-    QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support (propagateSizeHints|raise)\\(\\)$)"_s));
+    QTest::failOnWarning(QRegularExpression(u"^(?!"_s + platformMessage + u"$)"_s));
+}
+
+QString withoutPlatformMessages(const QString &output)
+{
+    static const QRegularExpression line(u"^"_s + platformMessage + u"\n"_s, QRegularExpression::MultilineOption);
+    return QString(output).remove(line);
 }
 
 std::unique_ptr<TestWindow> started(const TestDefinition &test)

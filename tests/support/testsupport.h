@@ -6,6 +6,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QTest>
 
 #include <memory>
 
@@ -17,8 +18,8 @@ using Pairs = QList<QPair<int, int>>;
 // The collation the built-in test is meant for, whatever the machine's locale.
 QCollator bulgarian();
 
-// A test of `left` and `right` phrases "Lk" / "Rk", with numeric flags for
-// every phrase and the given layout.
+// A test of `left` and `right` phrases "Lk" / "Rk", with the flag "0" for
+// every phrase and the built-in test's layout.
 TestDefinition numberedTest(int left, int right);
 
 // A display with four fonts, "Times New Roman" among them, that realises
@@ -26,8 +27,13 @@ TestDefinition numberedTest(int left, int right);
 FontToolkit fakeFonts();
 
 // Makes any warning fail the current test, but what the offscreen platform
-// itself says on showing a fixed-size window.
+// itself says (see withoutPlatformMessages).
 void failOnStrayWarnings();
+
+// The output of a program without the lines that the offscreen platform itself
+// prints on showing a fixed-size window or on raising one; a real display
+// prints neither.
+QString withoutPlatformMessages(const QString &output);
 
 // A test window for the test, started.
 std::unique_ptr<TestWindow> started(const TestDefinition &test);
@@ -46,3 +52,11 @@ void recordNumbers(TestWindow &window, const Pairs &pairs);
 QString brokenInvariant(const TestWindow &window);
 
 } // namespace TestSupport
+
+// Fails the current test with the text unless it is empty: for the checks that
+// return what is wrong, so that a failure says what.
+#define VERIFY_NO_PROBLEM(problemText)                                                                                 \
+    do {                                                                                                               \
+        const QString problem_ = (problemText);                                                                        \
+        QVERIFY2(problem_.isEmpty(), qPrintable(problem_));                                                            \
+    } while (false)

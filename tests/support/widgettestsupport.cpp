@@ -1,0 +1,63 @@
+#include "widgettestsupport.h"
+
+#include "ui/program.h"
+#include "ui/settingswindowview.h"
+#include "ui/testwindowview.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace WidgetTestSupport {
+
+QString waitUntilShown(QWidget *window, Shown shown)
+{
+    if (!window)
+        return u"no window to show"_s;
+    if (!QTest::qWaitForWindowExposed(window))
+        return window->objectName() + u" is not exposed"_s;
+    if (shown == Shown::Focused) {
+        window->activateWindow();
+        const bool focused = QTest::qWaitFor([window] {
+            return QApplication::focusWidget() && QApplication::focusWidget()->window() == window;
+        });
+        if (!focused)
+            return window->objectName() + u" has no widget with the focus"_s;
+    }
+    return {};
+}
+
+QString start(std::unique_ptr<Program> &program, const TestDefinition &test, Shown shown)
+{
+    program = std::make_unique<Program>(test);
+    if (!program->start())
+        return u"the start-up reported a fault"_s;
+    return waitUntilShown(program->view(), shown);
+}
+
+QString openSettings(Program &program)
+{
+    menuEntry(program.view(), u"Cwqt"_s)->trigger();
+    return waitUntilShown(program.settingsView());
+}
+
+QString clickRow(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    if (!item)
+        return u"%1 has no row %2"_s.arg(list->objectName()).arg(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    return {};
+}
+
+QString clickRow(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+    if (items.isEmpty())
+        return u"%1 shows no \"%2\""_s.arg(list->objectName(), text);
+    return clickRow(list, list->row(items.first()));
+}
+
+} // namespace WidgetTestSupport

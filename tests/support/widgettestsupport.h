@@ -1,0 +1,59 @@
+#pragma once
+
+#include "testsupport.h"
+
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QString>
+
+#include <memory>
+
+class Program;
+struct TestDefinition;
+
+// What the widget tests share: the program started and its windows shown,
+// their widgets and menu entries found by name, rows clicked. The helpers
+// that can go wrong return what went wrong, or an empty text, so that a test
+// can fail with it (VERIFY_NO_PROBLEM) wherever it runs.
+namespace WidgetTestSupport {
+
+// How far a window has come before a test goes on.
+enum class Shown {
+    Exposed, // on the screen
+    Focused, // on the screen, active, with the focus on one of its widgets
+};
+
+// Waits until the window has come as far as `shown`.
+QString waitUntilShown(QWidget *window, Shown shown = Shown::Exposed);
+
+// Makes the program on the test, runs its start-up and waits until its test
+// window has come as far as `shown`.
+QString start(std::unique_ptr<Program> &program, const TestDefinition &test, Shown shown = Shown::Exposed);
+
+// Chooses "Color" in the test window's menu and waits until the settings
+// window is exposed.
+QString openSettings(Program &program);
+
+// The object of that type and name inside the window. Every name is fixed in
+// the program, so a missing one ends the test at once, naming it.
+template<typename T = QWidget> T *find(const QObject *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
+// The entry of the window's menu bar with that name.
+inline QAction *menuEntry(const QMainWindow *window, const QString &name)
+{
+    return find<QAction>(window->menuBar(), name);
+}
+
+// Clicks the row of the list, as the learner does, scrolled into view first.
+QString clickRow(QListWidget *list, int row);
+// Clicks the first row of the list that shows the text.
+QString clickRow(QListWidget *list, const QString &text);
+
+} // namespace WidgetTestSupport
