@@ -20,6 +20,10 @@ public:
     // which has been reported.
     bool start();
 
+    // "Color": brings the open settings window to the front, or opens a
+    // new one with its widgets.
+    void openSettings();
+
     TestWindow &testWindow() { return m_state; }
     SettingsHost &settings() { return m_settings; }
     TestWindowView *view() const { return m_view.get(); }
