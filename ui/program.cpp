@@ -10,7 +10,7 @@
 #include <QLocale>
 
 Program::Program(const TestDefinition &test)
-    : m_state(test, QCollator(QLocale())), m_settings(m_state, screenFonts(), QCollator(QLocale()))
+    : m_state(test, QCollator(QLocale())), m_settings(m_state, qtFontToolkit(), QCollator(QLocale()))
 {
     QtTranslation::installBulgarian();
     m_state.setExitHandler([] { QCoreApplication::exit(0); });
