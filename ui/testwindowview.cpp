@@ -12,7 +12,7 @@
 #include "ui/picturewindowview.h"
 #include "ui/readonlyline.h"
 #include "ui/readonlytext.h"
-#include "ui/widgetsetup.h"
+#include "ui/windowsetup.h"
 
 #include <QCloseEvent>
 #include <QIcon>
