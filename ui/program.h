@@ -31,7 +31,8 @@ public:
     SettingsWindowView *settingsView() const { return m_settingsView.get(); }
 
 private:
-    // Widgets go before the state they show.
+    // Members are destroyed in the reverse order of these declarations: the
+    // widgets, declared after the state they show, go before it.
     TestWindow m_state;
     SettingsHost m_settings;
     std::unique_ptr<TestWindowView> m_view;
