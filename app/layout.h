@@ -45,7 +45,6 @@ class Layout
 public:
     Layout(std::initializer_list<LayoutRow> rows) : m_rows(rows) {}
 
-    const std::vector<LayoutRow> &rows() const { return m_rows; }
     // The row of that name; a fault when the layout has none.
     const LayoutRow &row(const QString &name) const;
     // The row of the array's member, "Slowo" 2 for "Slowo_2".

@@ -1,16 +1,8 @@
 #include "appearance/settingshost.h"
 
-#include "app/testwindow.h"
-
 SettingsHost::SettingsHost(TestWindow &owner, FontToolkit fonts, const QCollator &collation)
     : m_owner(owner), m_fonts(std::move(fonts)), m_collation(collation)
 {
-    m_owner.setColorHandler([this] { open(); });
-}
-
-SettingsHost::~SettingsHost()
-{
-    m_owner.setColorHandler({});
 }
 
 SettingsWindow *SettingsHost::current() const
@@ -18,19 +10,27 @@ SettingsWindow *SettingsHost::current() const
     return m_window && m_window->window.isVisible() ? m_window.get() : nullptr;
 }
 
-void SettingsHost::open()
+bool SettingsHost::raise()
 {
-    if (SettingsWindow *shown = current()) {
+    SettingsWindow *shown = current();
+    if (shown)
         shown->window.show();
-        return;
-    }
-    if (m_window && m_replacing)
-        m_replacing();
+    return shown != nullptr;
+}
+
+SettingsWindow &SettingsHost::replace()
+{
     m_window.reset();
     auto window = std::make_unique<SettingsWindow>(m_owner, m_fonts, m_collation);
     window->Form_Load();
     m_window = std::move(window);
-    if (m_created)
-        m_created(*m_window);
-    m_window->window.show();
+    return *m_window;
+}
+
+bool SettingsHost::open()
+{
+    if (raise())
+        return false;
+    replace().window.show();
+    return true;
 }

@@ -77,6 +77,10 @@ void SettingsWindow::Form_Load()
 {
     m_target = 0;
     m_fontName = record().item(AppearanceRecord::fontNameItem);
+    // Fill_Font_List clears the font list and selects the record's font by
+    // itself; the opening does both too, on purpose, so that each keeps its
+    // whole sequence. The repeats change nothing: the second selection finds
+    // the row that is current already, which runs no handler.
     List_font[0].clear();
     Fill_Font_List();
     for (int i = 0; i < List_font[0].count(); ++i)

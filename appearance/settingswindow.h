@@ -2,24 +2,13 @@
 
 #include "app/colour.h"
 #include "app/controls.h"
+#include "appearance/fonttoolkit.h"
 
 #include <QCollator>
-#include <QStringList>
 
 #include <array>
-#include <functional>
 
 class TestWindow;
-
-// What the settings window needs to know of the fonts of the display.
-struct FontToolkit
-{
-    // The names of the screen fonts, in the system's order.
-    std::function<QStringList()> screenFonts;
-    // The size in points that a font of this name takes when asked for
-    // this size.
-    std::function<double(const QString &family, double points)> realisedPointSize;
-};
 
 // The colour and font settings window. It edits the test window's
 // appearance record, which it reads and writes through the test window

@@ -36,6 +36,13 @@ struct Fixture
 {
     std::unique_ptr<TestWindow> test = TestSupport::started(biologyTest());
     SettingsHost host{*test, TestSupport::fakeFonts(), TestSupport::bulgarian()};
+    // How many times "Color" opened a new window.
+    int created = 0;
+
+    Fixture()
+    {
+        test->setColorHandler([this] { created += host.open(); });
+    }
 
     SettingsWindow &open()
     {
@@ -259,24 +266,20 @@ void SettingsWindowTest::saveAppliesExactlyTheNamedControls()
 void SettingsWindowTest::oneWindowAtATime()
 {
     Fixture f;
-    int created = 0;
     int raised = 0;
-    f.host.setCreatedHandler([&](SettingsWindow &window) {
-        ++created;
-        window.window.setRaiseHandler([&] { ++raised; });
-    });
     SettingsWindow *first = &f.open();
+    first->window.setRaiseHandler([&] { ++raised; });
     first->moveSlider(0, 7);
     SettingsWindow *again = &f.open();
     QCOMPARE(again, first);
-    QCOMPARE(created, 1);
+    QCOMPARE(f.created, 1);
     QCOMPARE(raised, 1);
     QCOMPARE(again->Slider1[0].position(), 7);
     first->mnu_Danni_Click();
     QVERIFY(f.host.current());
     first->mnu_Otkaz_Click();
     f.open();
-    QCOMPARE(created, 2);
+    QCOMPARE(f.created, 2);
 }
 
 void SettingsWindowTest::reopeningStartsOnTheWindowBackground()

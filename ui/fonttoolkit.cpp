@@ -4,7 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
-FontToolkit screenFonts()
+FontToolkit qtFontToolkit()
 {
     return FontToolkit{[] { return QFontDatabase::families(); },
                        [](const QString &family, double points) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearance/settingswindow.h"
+#include "appearance/fonttoolkit.h"
 
-// The fonts of the display, as the settings window sees them.
-FontToolkit screenFonts();
+// The fonts of the display as Qt knows them, for the settings window.
+FontToolkit qtFontToolkit();

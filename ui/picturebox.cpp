@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 PictureBox::PictureBox(QWidget *parent) : QLabel(parent)
@@ -35,8 +36,12 @@ void PictureBox::keyPressEvent(QKeyEvent *event)
     }
 }
 
+bool PictureBox::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
+}
+
 void PictureBox::click()
 {
-    if (m_clicked)
-        m_clicked();
+    Q_EMIT clicked();
 }

@@ -2,8 +2,6 @@
 
 #include <QLabel>
 
-#include <functional>
-
 // A picture box: shows its picture unscaled from the top left corner, cut at
 // its edges, and tells a click, or Space or Enter while it has the focus.
 class PictureBox : public QLabel
@@ -13,15 +11,15 @@ class PictureBox : public QLabel
 public:
     explicit PictureBox(QWidget *parent);
 
-    void setClickHandler(std::function<void()> handler) { m_clicked = std::move(handler); }
-    bool isClickable() const { return bool(m_clicked); }
+    // Whether anything listens to its clicks.
+    bool isClickable() const;
     // What a click does; also the press action of its accessible interface.
     void click();
+
+Q_SIGNALS:
+    void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    std::function<void()> m_clicked;
 };

@@ -10,13 +10,11 @@
 #include <QLocale>
 
 Program::Program(const TestDefinition &test)
-    : m_state(test, QCollator(QLocale())), m_settings(m_state, screenFonts(), QCollator(QLocale()))
+    : m_state(test, QCollator(QLocale())), m_settings(m_state, qtFontToolkit(), QCollator(QLocale()))
 {
     QtTranslation::installBulgarian();
     m_state.setExitHandler([] { QCoreApplication::exit(0); });
-    m_settings.setReplacingHandler([this] { m_settingsView.reset(); });
-    m_settings.setCreatedHandler(
-        [this](SettingsWindow &window) { m_settingsView = std::make_unique<SettingsWindowView>(window); });
+    m_state.setColorHandler([this] { openSettings(); });
 }
 
 Program::~Program() = default;
@@ -29,6 +27,19 @@ bool Program::start()
         m_state.window.show();
     });
     return !FatalError::reported();
+}
+
+void Program::openSettings()
+{
+    if (m_settings.raise())
+        return;
+    // A view dies before the state it shows. A closed window keeps both
+    // until now, so that closing never destroys the window whose handler
+    // is running.
+    m_settingsView.reset();
+    SettingsWindow &window = m_settings.replace();
+    m_settingsView = std::make_unique<SettingsWindowView>(window);
+    window.window.show();
 }
 
 int runProgram(const TestDefinition &test)

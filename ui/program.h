@@ -20,6 +20,10 @@ public:
     // which has been reported.
     bool start();
 
+    // "Color": brings the open settings window to the front, or opens a
+    // new one with its widgets.
+    void openSettings();
+
     TestWindow &testWindow() { return m_state; }
     SettingsHost &settings() { return m_settings; }
     TestWindowView *view() const { return m_view.get(); }
@@ -27,7 +31,8 @@ public:
     SettingsWindowView *settingsView() const { return m_settingsView.get(); }
 
 private:
-    // Widgets go before the state they show.
+    // Members are destroyed in the reverse order of these declarations: the
+    // widgets, declared after the state they show, go before it.
     TestWindow m_state;
     SettingsHost m_settings;
     std::unique_ptr<TestWindowView> m_view;

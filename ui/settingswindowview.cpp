@@ -8,7 +8,7 @@
 #include "ui/laidout.h"
 #include "ui/picturebox.h"
 #include "ui/readonlyline.h"
-#include "ui/widgetsetup.h"
+#include "ui/windowsetup.h"
 
 #include <QIcon>
 #include <QLabel>

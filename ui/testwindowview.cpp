@@ -12,7 +12,7 @@
 #include "ui/picturewindowview.h"
 #include "ui/readonlyline.h"
 #include "ui/readonlytext.h"
-#include "ui/widgetsetup.h"
+#include "ui/windowsetup.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -67,7 +67,8 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
         auto *picture = laidOut(new PictureBox(client), member("Grafika", i));
         picture->setFocusPolicy(Qt::StrongFocus);
         Binding::bindControl(picture, state.Grafika[i], dpi);
-        picture->setClickHandler([this, i] { FatalError::guard([&] { m_state.Grafika_Click(qint16(i)); }); });
+        connect(picture, &PictureBox::clicked, this,
+                [this, i] { FatalError::guard([&] { m_state.Grafika_Click(qint16(i)); }); });
     }
 
     orderTabs(client, layout);

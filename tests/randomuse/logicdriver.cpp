@@ -7,6 +7,7 @@ LogicDriver::LogicDriver()
     : m_window(TestSupport::started(biologyTest())),
       m_settings(std::make_unique<SettingsHost>(*m_window, TestSupport::fakeFonts(), TestSupport::bulgarian()))
 {
+    m_window->setColorHandler([this] { m_settings->open(); });
 }
 
 LogicDriver::~LogicDriver() = default;

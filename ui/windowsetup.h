@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
 class QAction;
 class QMainWindow;
+class QWidget;
 
 // Adds an entry to the window's menu bar that runs the handler, guarded.
 QAction *addMenuEntry(QMainWindow *window, const QString &caption, const QString &name,

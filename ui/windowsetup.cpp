@@ -1,4 +1,4 @@
-#include "ui/widgetsetup.h"
+#include "ui/windowsetup.h"
 
 #include "ui/accessibleinterfaces.h"
 #include "ui/fatalerror.h"
