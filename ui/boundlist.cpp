@@ -37,9 +37,14 @@ BoundList::BoundList(ListBox &list, int logicalDpi, QWidget *parent) : QListWidg
     showCurrent();
     m_list.setObserver(this);
     Binding::bindControl(this, m_list, logicalDpi);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+    // Qt makes the first row current when the focus comes other than by a
+    // click to a list without one (QAbstractItemView::focusInEvent). Undone
+    // inside Qt's signal: deferred, it would come only after the input that
+    // the window system delivers with the focus change, so that Tab, then
+    // Down, would skip the first row, and Tab, then Space, choose it.
+    connect(this, &QListWidget::currentRowChanged, this, [this] {
         if (!m_learnerActing)
-            QMetaObject::invokeMethod(this, [this] { showCurrent(); }, Qt::QueuedConnection);
+            showCurrent();
     });
 }
 
@@ -48,6 +53,9 @@ BoundList::~BoundList()
     m_list.setObserver(nullptr);
 }
 
+// Qt moves the current row inside its mouse and key handlers, before the
+// state hears of it. While they run, the move is the learner's: the
+// correction leaves it, and the screen reader hears of the row.
 template<typename BaseHandler> void BoundList::asLearner(BaseHandler &&handler)
 {
     m_learnerActing = true;

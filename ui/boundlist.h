@@ -10,9 +10,9 @@
 // A list widget that shows a ListBox row by row and its current index.
 //
 // Qt moves the current row on its own (a removed current row, focus with no
-// current row); the state owns the current index, so such moves are undone.
-// Only mouse presses and keys are the learner's selections: they set the
-// state's current index, which runs the list's selection handler.
+// current row); the state owns the current index, so such moves are undone
+// at once. Only mouse presses and keys are the learner's selections: they
+// set the state's current index, which runs the list's selection handler.
 //
 // A screen reader hears of rows only while the list has the focus: of the
 // row the learner moves to, and of the current row when Tab brings the

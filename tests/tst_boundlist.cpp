@@ -1,0 +1,150 @@
+// A list widget over a list of its own, on the offscreen platform: which of
+// Qt's moves of the current row are the learner's, which are undone and
+// when, and what a screen reader is told meanwhile.
+
+#include "accessibilityevents.h"
+#include "testsupport.h"
+#include "ui/boundlist.h"
+#include "widgettestsupport.h"
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int dpi = 96;
+
+// Rows "row 0", "row 1", ... shown by a BoundList in a window, after a
+// button from which Tab reaches the list. Counts the runs of the list's
+// selection handler.
+struct ShownList
+{
+    ShownList(int rows, int current)
+    {
+        for (int row = 0; row < rows; ++row)
+            state.append(u"row %1"_s.arg(row));
+        state.setCurrentIndex(current);
+        state.setSelectionHandler([this] { ++selections; });
+        window.resize(300, 200);
+        button->move(200, 0);
+        list = new BoundList(state, dpi, &window);
+        QWidget::setTabOrder(button, list);
+    }
+
+    // Shows the window with the focus on the button: what went wrong, or an
+    // empty text.
+    QString show()
+    {
+        button->setFocus();
+        window.show();
+        return WidgetTestSupport::waitUntilShown(&window, WidgetTestSupport::Shown::Focused);
+    }
+
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (const QListWidgetItem *item : list->selectedItems())
+            rows << list->row(item);
+        return rows;
+    }
+
+    ListBox state{Rect{0, 0, 2400, 2400}};
+    int selections = 0;
+    QWidget window;
+    QPushButton *button = new QPushButton(u"Избрах"_s, &window);
+    BoundList *list = nullptr;
+};
+
+} // namespace
+
+class BoundListTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void learnersMovesSetTheState_data();
+    void learnersMovesSetTheState();
+    void qtsRowOnFocusIsUndoneBeforeTheNextKey_data();
+    void qtsRowOnFocusIsUndoneBeforeTheNextKey();
+};
+
+void BoundListTest::init()
+{
+    TestSupport::failOnStrayWarnings();
+}
+
+void BoundListTest::learnersMovesSetTheState_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("down_from_none") << -1 << int(Qt::Key_Down) << -1 << 0;
+    QTest::newRow("down") << 1 << int(Qt::Key_Down) << -1 << 2;
+    QTest::newRow("end") << 1 << int(Qt::Key_End) << -1 << 4;
+    QTest::newRow("click_from_none") << -1 << 0 << 3 << 3;
+    QTest::newRow("click") << 1 << 0 << 3 << 3;
+}
+
+// Qt moves the current row itself on a key or a click; that move is the
+// learner's choice, which the state takes and the screen reader hears.
+void BoundListTest::learnersMovesSetTheState()
+{
+    QFETCH(int, current);
+    QFETCH(int, key);
+    QFETCH(int, clicked);
+    QFETCH(int, chosen);
+    ShownList shown(5, current);
+    VERIFY_NO_PROBLEM(shown.show());
+    shown.list->setFocus();
+    QCoreApplication::processEvents();
+
+    AccessibilityEvents events;
+    if (key)
+        QTest::keyClick(shown.list, Qt::Key(key));
+    else
+        VERIFY_NO_PROBLEM(WidgetTestSupport::clickRow(shown.list, clicked));
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.state.currentIndex(), chosen);
+    QCOMPARE(shown.selections, 1);
+    QCOMPARE(shown.list->currentRow(), chosen);
+    QCOMPARE(shown.selectedRows(), QList<int>{chosen});
+    QVERIFY(events.children(QAccessible::Focus, shown.list).contains(chosen));
+}
+
+void BoundListTest::qtsRowOnFocusIsUndoneBeforeTheNextKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("tab_alone") << 0 << -1;
+    QTest::newRow("down") << int(Qt::Key_Down) << 0;
+    QTest::newRow("space") << int(Qt::Key_Space) << -1;
+}
+
+// Tab to a list without a chosen row: Qt makes the first row current, which
+// the state does not have. A key that the window system delivers with the
+// Tab, before any queued work runs, acts on the list as the state has it.
+void BoundListTest::qtsRowOnFocusIsUndoneBeforeTheNextKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, chosen);
+    ShownList shown(5, -1);
+    VERIFY_NO_PROBLEM(shown.show());
+
+    QTest::keyClick(shown.button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), shown.list);
+    if (key)
+        QTest::keyClick(shown.list, Qt::Key(key));
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.state.currentIndex(), chosen);
+    QCOMPARE(shown.selections, chosen < 0 ? 0 : 1);
+    QCOMPARE(shown.list->currentRow(), chosen);
+    QCOMPARE(shown.selectedRows().size(), chosen < 0 ? 0 : 1);
+}
+
+QTEST_MAIN(BoundListTest)
+#include "tst_boundlist.moc"
