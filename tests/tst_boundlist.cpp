@@ -58,6 +58,47 @@ struct ShownList
     BoundList *list = nullptr;
 };
 
+// Reads each row that the list tells the screen reader of when it is told,
+// as a screen reader reads what it comes to, and notes a row read other than
+// the list shows it. Passes every event on to the handler it replaces.
+class RowReader
+{
+public:
+    explicit RowReader(const QListWidget *list) : m_list(list)
+    {
+        s_reader = this;
+        m_next = QAccessible::installUpdateHandler(&RowReader::read);
+    }
+    ~RowReader()
+    {
+        QAccessible::installUpdateHandler(m_next);
+        s_reader = nullptr;
+    }
+    RowReader(const RowReader &) = delete;
+    RowReader &operator=(const RowReader &) = delete;
+
+    QStringList misread;
+
+private:
+    static void read(QAccessibleEvent *event)
+    {
+        RowReader *self = s_reader;
+        if (event->object() == self->m_list && event->child() >= 0) {
+            const int row = event->child();
+            const QString heard = event->accessibleInterface()->text(QAccessible::Name);
+            const QListWidgetItem *shown = self->m_list->item(row);
+            if (!shown || heard != shown->text())
+                self->misread << u"row %1 heard as \"%2\""_s.arg(row).arg(heard);
+        }
+        if (self->m_next)
+            self->m_next(event);
+    }
+
+    static inline RowReader *s_reader = nullptr;
+    const QListWidget *m_list;
+    QAccessible::UpdateHandler m_next = nullptr;
+};
+
 } // namespace
 
 class BoundListTest : public QObject
@@ -70,6 +111,8 @@ private Q_SLOTS:
     void learnersMovesSetTheState();
     void qtsRowOnFocusIsUndoneBeforeTheNextKey_data();
     void qtsRowOnFocusIsUndoneBeforeTheNextKey();
+    void removedRowsAreReadAsShown_data();
+    void removedRowsAreReadAsShown();
 };
 
 void BoundListTest::init()
@@ -144,6 +187,36 @@ void BoundListTest::qtsRowOnFocusIsUndoneBeforeTheNextKey()
     QCOMPARE(shown.selections, chosen < 0 ? 0 : 1);
     QCOMPARE(shown.list->currentRow(), chosen);
     QCOMPARE(shown.selectedRows().size(), chosen < 0 ? 0 : 1);
+}
+
+void BoundListTest::removedRowsAreReadAsShown_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::newRow("first") << 0;
+    QTest::newRow("middle") << 2;
+    QTest::newRow("last") << 4;
+}
+
+// The current row of a focused list goes. Its rows are spoken as the state
+// has them, as the answers are: a row the screen reader is told of must be
+// the row the list shows under that number.
+void BoundListTest::removedRowsAreReadAsShown()
+{
+    QFETCH(int, removed);
+    ShownList shown(5, removed);
+    shown.list->setSpokenRows([&state = shown.state](int row) { return state.item(row); }, {});
+    VERIFY_NO_PROBLEM(shown.show());
+    shown.list->setFocus();
+    QCoreApplication::processEvents();
+
+    const AccessibilityEvents screenReader;
+    const RowReader reader(shown.list);
+    shown.state.removeAt(removed);
+    QCoreApplication::processEvents();
+    QVERIFY2(reader.misread.isEmpty(), qPrintable(reader.misread.join(u"; "_s)));
+    QCOMPARE(shown.list->count(), 4);
+    QCOMPARE(shown.list->currentRow(), -1);
+    QVERIFY(shown.selectedRows().isEmpty());
 }
 
 QTEST_MAIN(BoundListTest)

@@ -134,7 +134,7 @@ void BoundList::selectionChanged(const QItemSelection &selected, const QItemSele
 
 void BoundList::showCurrent()
 {
-    const QSignalBlocker blocker(this);
+    // The correction that Qt's signals run from here finds the row shown.
     const int row = m_list.currentIndex();
     if (row == currentRow() && (row < 0 || item(row)->isSelected()))
         return;
@@ -168,7 +168,6 @@ void BoundList::insertRow(int row)
 
 void BoundList::itemInserted(int row)
 {
-    const QSignalBlocker blocker(this);
     insertRow(row);
     showCurrent();
 }
@@ -176,6 +175,12 @@ void BoundList::itemInserted(int row)
 void BoundList::itemRemoved(int row)
 {
     {
+        // Removing the current row, Qt makes a neighbour current and selected
+        // (QAbstractItemView::rowsAboutToBeRemoved) while the widget still has
+        // the row that the state has dropped. Undone there, the screen reader
+        // would hear of the neighbour by its old number, and a row's spoken
+        // text is the state's row of that number: showCurrent undoes the move
+        // once the rows agree.
         const QSignalBlocker blocker(this);
         delete takeItem(row);
     }
@@ -189,10 +194,7 @@ void BoundList::itemReplaced(int row)
 
 void BoundList::cleared()
 {
-    {
-        const QSignalBlocker blocker(this);
-        clear();
-    }
+    clear();
     showCurrent();
 }
 
