@@ -1,5 +1,7 @@
 #include "app/controls.h"
 
+#include "app/fault.h"
+
 #include <algorithm>
 
 namespace {
@@ -40,6 +42,13 @@ void Control::setHeight(double height)
     Rect g = m_geometry;
     g.height = height;
     assign(m_geometry, g);
+}
+
+void Control::setChangeHandler(std::function<void()> handler)
+{
+    if (handler && m_changed)
+        throw ProgramFault(QStringLiteral("Контролата вече се показва от друг изглед."));
+    m_changed = std::move(handler);
 }
 
 void Control::setText(const QString &text) { assign(m_text, text); }

@@ -55,7 +55,10 @@ public:
     const Picture &picture() const { return m_picture; }
     void setPicture(const Picture &picture);
 
-    void setChangeHandler(std::function<void()> handler) { m_changed = std::move(handler); }
+    // The handler of the one widget that shows the control. Setting one while
+    // one is set is a ProgramFault: the widget bound first would stop
+    // following the state unnoticed. An empty handler unbinds.
+    void setChangeHandler(std::function<void()> handler);
 
 protected:
     template<typename T> void assign(T &field, const T &value);

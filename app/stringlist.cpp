@@ -84,6 +84,13 @@ void StringList::setCurrentIndex(int index)
         m_selectionHandler();
 }
 
+void StringList::setObserver(StringListObserver *observer)
+{
+    if (observer && m_observer)
+        throw ProgramFault(QStringLiteral("Списъкът вече се показва от друг изглед."));
+    m_observer = observer;
+}
+
 void StringList::checkRow(int index, const char *operation) const
 {
     if (index < 0 || index >= m_items.size())

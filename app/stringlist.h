@@ -52,7 +52,10 @@ public:
     void setCurrentIndex(int index);
 
     void setSelectionHandler(std::function<void()> handler) { m_selectionHandler = std::move(handler); }
-    void setObserver(StringListObserver *observer) { m_observer = observer; }
+    // The one view that follows the list. Setting an observer while one is
+    // set is a ProgramFault, as for a control's change handler; nullptr
+    // stops the observing.
+    void setObserver(StringListObserver *observer);
 
 private:
     int insertionRow(const QString &text) const;

@@ -1,15 +1,21 @@
 // A list widget over a list of its own, on the offscreen platform: which of
 // Qt's moves of the current row are the learner's, which are undone and
-// when, and what a screen reader is told meanwhile.
+// when, what a screen reader is told meanwhile, and that a state is shown by
+// one widget at a time.
 
 #include "accessibilityevents.h"
+#include "app/fault.h"
 #include "testsupport.h"
+#include "ui/binding.h"
 #include "ui/boundlist.h"
 #include "widgettestsupport.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +105,18 @@ private:
     QAccessible::UpdateHandler m_next = nullptr;
 };
 
+// Counts what a list tells its observer.
+struct CountingObserver : StringListObserver
+{
+    void itemInserted(int) override { ++changes; }
+    void itemRemoved(int) override { ++changes; }
+    void itemReplaced(int) override { ++changes; }
+    void cleared() override { ++changes; }
+    void currentIndexChanged(int) override { ++changes; }
+
+    int changes = 0;
+};
+
 } // namespace
 
 class BoundListTest : public QObject
@@ -113,6 +131,9 @@ private Q_SLOTS:
     void qtsRowOnFocusIsUndoneBeforeTheNextKey();
     void removedRowsAreReadAsShown_data();
     void removedRowsAreReadAsShown();
+    void aStateIsShownByOneWidgetAtATime_data();
+    void aStateIsShownByOneWidgetAtATime();
+    void aFailedListWidgetLeavesNothingBound();
 };
 
 void BoundListTest::init()
@@ -217,6 +238,75 @@ void BoundListTest::removedRowsAreReadAsShown()
     QCOMPARE(shown.list->count(), 4);
     QCOMPARE(shown.list->currentRow(), -1);
     QVERIFY(shown.selectedRows().isEmpty());
+}
+
+void BoundListTest::aStateIsShownByOneWidgetAtATime_data()
+{
+    QTest::addColumn<bool>("asList");
+    QTest::newRow("control") << false;
+    QTest::newRow("list") << true;
+}
+
+// A second widget bound to a state fails, and the first goes on showing it;
+// once the first is gone, as when a window is closed and opened again, a new
+// one is bound.
+void BoundListTest::aStateIsShownByOneWidgetAtATime()
+{
+    QFETCH(bool, asList);
+    ListBox state{Rect{0, 0, 1500, 1500}};
+    QWidget window;
+    const auto bind = [&]() -> QWidget * {
+        if (asList)
+            return new BoundList(state, dpi, &window);
+        auto *label = new QLabel(&window);
+        Binding::bindControl(label, state, dpi);
+        return label;
+    };
+
+    std::unique_ptr<QWidget> first(bind());
+    QVERIFY_THROWS_EXCEPTION(ProgramFault, bind());
+    state.setWidth(3000);
+    state.append(u"a"_s);
+    QCOMPARE(first->width(), 200);
+    if (asList)
+        QCOMPARE(static_cast<BoundList *>(first.get())->count(), 1);
+
+    first.reset();
+    const std::unique_ptr<QWidget> again(bind());
+    state.setWidth(1500);
+    QCOMPARE(again->width(), 100);
+}
+
+// A list widget fails over a list held elsewhere, by an observer or by a
+// widget that shows its control, and leaves the other half free.
+void BoundListTest::aFailedListWidgetLeavesNothingBound()
+{
+    {
+        ListBox state{Rect{0, 0, 1500, 1500}};
+        CountingObserver observer;
+        state.setObserver(&observer);
+        QWidget window;
+        QVERIFY_THROWS_EXCEPTION(ProgramFault, BoundList(state, dpi, &window));
+        state.append(u"a"_s);
+        QCOMPARE(observer.changes, 1);
+        QLabel label(&window);
+        Binding::bindControl(&label, state, dpi);
+        state.setWidth(3000);
+        QCOMPARE(label.width(), 200);
+    }
+    {
+        ListBox state{Rect{0, 0, 1500, 1500}};
+        QWidget window;
+        QLabel label(&window);
+        Binding::bindControl(&label, state, dpi);
+        QVERIFY_THROWS_EXCEPTION(ProgramFault, BoundList(state, dpi, &window));
+        state.setWidth(3000);
+        QCOMPARE(label.width(), 200);
+        CountingObserver observer;
+        state.setObserver(&observer);
+        state.append(u"a"_s);
+        QCOMPARE(observer.changes, 1);
+    }
 }
 
 QTEST_MAIN(BoundListTest)

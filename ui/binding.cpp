@@ -139,8 +139,10 @@ void bindControl(QWidget *widget, Control &control, int logicalDpi, std::functio
         if (showMore)
             showMore();
     };
-    show();
+    // Bound first: a control that another widget shows fails here, before
+    // this widget shows it or could unbind it when it goes.
     control.setChangeHandler(show);
+    show();
     QObject::connect(widget, &QObject::destroyed, widget, [&control] { control.setChangeHandler({}); });
 }
 

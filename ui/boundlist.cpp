@@ -35,8 +35,11 @@ BoundList::BoundList(ListBox &list, int logicalDpi, QWidget *parent) : QListWidg
     for (int row = 0; row < m_list.count(); ++row)
         insertRow(row);
     showCurrent();
-    m_list.setObserver(this);
+    // Bound before it is observed: a list that another widget shows fails
+    // in bindControl, and one observed elsewhere fails after it, where this
+    // widget's end unbinds the control again.
     Binding::bindControl(this, m_list, logicalDpi);
+    m_list.setObserver(this);
     // Qt makes the first row current when the focus comes other than by a
     // click to a list without one (QAbstractItemView::focusInEvent). Undone
     // inside Qt's signal: deferred, it would come only after the input that
