@@ -51,6 +51,13 @@ void Control::setChangeHandler(std::function<void()> handler)
     m_changed = std::move(handler);
 }
 
+void Form::setChangeHandler(std::function<void()> handler)
+{
+    if (handler && m_changed)
+        throw ProgramFault(QStringLiteral("Прозорецът вече се показва от друг изглед."));
+    m_changed = std::move(handler);
+}
+
 void Control::setText(const QString &text) { assign(m_text, text); }
 void Control::setBackground(Colour colour) { assign(m_background, std::optional(colour)); }
 void Control::setForeground(Colour colour) { assign(m_foreground, std::optional(colour)); }

@@ -142,7 +142,9 @@ public:
     void show();
     void hide();
 
-    void setChangeHandler(std::function<void()> handler) { m_changed = std::move(handler); }
+    // The handler of the one view that shows the window; a second one while
+    // one is set is a ProgramFault, as for a control. An empty one unbinds.
+    void setChangeHandler(std::function<void()> handler);
     // Told when a shown window is asked to come to the front.
     void setRaiseHandler(std::function<void()> handler) { m_raise = std::move(handler); }
 

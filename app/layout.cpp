@@ -9,7 +9,7 @@ const LayoutRow &Layout::row(const QString &name) const
 {
     const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&](const LayoutRow &r) { return r.name == name; });
     if (found == m_rows.end())
-        throw ProgramFault(QStringLiteral("The layout has no control ") + name);
+        throw ProgramFault(QStringLiteral("Подредбата няма контрола %1.").arg(name));
     return *found;
 }
 

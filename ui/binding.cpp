@@ -151,9 +151,10 @@ void bindControl(QWidget *widget, Control &control, int logicalDpi, std::functio
 FormBinding::FormBinding(QWidget *window, QWidget *client, QWidget *menuBar, Form &form, int logicalDpi)
     : QObject(window), m_window(window), m_client(client), m_menuBar(menuBar), m_form(form), m_dpi(logicalDpi)
 {
+    // Bound first: a second view of the window fails before it touches it.
+    m_form.setChangeHandler([this] { showForm(); });
     m_client->setAutoFillBackground(true);
     m_window->installEventFilter(this);
-    m_form.setChangeHandler([this] { showForm(); });
     m_form.setRaiseHandler([this] {
         m_window->raise();
         m_window->activateWindow();

@@ -40,7 +40,7 @@ bool isOfKind(const QWidget *widget, LayoutRow::Kind kind)
 QWidget *laidOut(QWidget *widget, const LayoutRow &row)
 {
     if (!isOfKind(widget, row.kind))
-        throw ProgramFault(QStringLiteral("The control ") + row.name + QStringLiteral(" is not of the kind its layout gives"));
+        throw ProgramFault(QStringLiteral("Контролата %1 не е от вида, който подредбата ѝ дава.").arg(row.name));
     widget->setObjectName(row.name);
     widget->setToolTip(row.toolTip);
     widget->setAccessibleDescription(row.toolTip);
@@ -55,7 +55,7 @@ void orderTabs(QWidget *client, const Layout &layout)
     for (const QString &name : layout.tabOrder()) {
         auto *widget = client->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
         if (!widget)
-            throw ProgramFault(QStringLiteral("The window has no control ") + name);
+            throw ProgramFault(QStringLiteral("Прозорецът няма контрола %1.").arg(name));
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
