@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording and withdrawing answers, and the command buttons that lead there.
 
 #include "app/fault.h"

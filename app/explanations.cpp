@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Обясни": the correct partner of a left phrase, with its explanation lines.
 
 #include "app/numbers.h"

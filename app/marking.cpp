@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking the test, and what selecting a row of the three lists shows.
 
 #include "app/numbers.h"

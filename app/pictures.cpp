@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thumbnail of the phrase in hand and its enlargement in the picture window.
 
 #include "app/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the test window: the working lists filled from the test.
 
 #include "app/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/settingshost.h"
 
 SettingsHost::SettingsHost(TestWindow &owner, FontToolkit fonts, const QCollator &collation)

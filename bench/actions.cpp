@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The latency of each learner action through the real widgets (offscreen):
 // from the click until its handler has run and the repaint is processed,
 // over whole tests after a first one that warms the caches. Prints the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logic alone: one whole test, from start-up to the last verdict, with
 // no widgets.
 

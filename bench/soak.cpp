@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random use of the tests, for a million actions or more, on the logic.
 //   bench_soak [ACTIONS]      (default 1000000)
 

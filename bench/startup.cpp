@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up cost: from process start to the first painted frame of the test
 // window, against a bare Qt window of the same size, all on the offscreen
 // platform, alternated in one run. Prints the medians of wall time and of

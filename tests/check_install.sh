@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks what a desktop needs:
 # the program, a valid desktop entry and AppStream metainfo, and the icons
 # in the hicolor theme at 16, 32 and 48 pixels and scalable.

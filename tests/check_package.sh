@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packages the build as Debian package and checks it: its name, version and
 # architecture, the exact list of files it installs, dependencies that cover
 # every library the program links and what it needs at run time, and no

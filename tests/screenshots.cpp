@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's pictures: starts the program on the current display,
 // optionally opens the settings window, and saves what its windows show.
 //   vomar_screenshots [--settings] FILE

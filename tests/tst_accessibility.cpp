@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks the accessibility tree of each window, as a screen reader would see
 // it, and fails on a visible control without a name or with a wrong role;
 // records the events that a screen reader follows (which object has the

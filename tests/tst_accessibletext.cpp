@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader asks of the program's texts. A child process of this
 // test walks every accessible text of every window, in every state that
 // changes them, and asks each for every character, word, sentence, line and

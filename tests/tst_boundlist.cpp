@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list widget over a list of its own, on the offscreen platform: which of
 // Qt's moves of the current row are the learner's, which are undone and
 // when, what a screen reader is told meanwhile, and that a state is shown by

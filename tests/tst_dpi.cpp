@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a screen of 96 or of 192 dpi (QT_SCALE_FACTOR 1 or 2, set
 // by CTest): the layout keeps its proportions in device-independent pixels,
 // is drawn at the screen's density, and no caption or value is cut. The

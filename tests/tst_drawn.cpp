@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows draw, read back from the widgets' pixels: the buttons'
 // faces, the option buttons' swatches, the verdict, and the contrast of every
 // text under a light and under a dark desktop palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's ways out, run as child processes of this test: a fault shows
 // a message box and ends the program with status 1; "Exit" (with or without
 // the settings window open) and the close box end it with status 0. None of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole test with the keyboard alone: Tab through the layout's order,
 // arrows and Home in the lists, Space and Enter on buttons, the menus by
 // their mnemonics, the settings window's sliders by keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random use of tst_randomuse, done with mouse and key events on the
 // real widgets (offscreen): the binding between widgets and state under
 // random use. Any message Qt prints fails it, but what the offscreen

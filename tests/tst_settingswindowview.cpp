@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's widgets on the offscreen platform, opened from the
 // test window's "Color" as the learner would.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fault.h"
 #include "app/stringlist.h"
 #include "testsupport.h"

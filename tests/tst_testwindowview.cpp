@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test window's widgets on the offscreen platform: built from the state,
 // and the learner's clicks and keys reaching the same handlers as code.
 

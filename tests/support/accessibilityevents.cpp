@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibilityevents.h"
 
 #include <QtGui/private/qguiapplication_p.h>
