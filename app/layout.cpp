@@ -16,7 +16,7 @@ const LayoutRow &Layout::row(const QString &name) const
 
 const LayoutRow &Layout::row(const char *array, int index) const
 {
-    return row(memberName(array, index));
+    return row(QString::fromLatin1(array) + u'_' + QString::number(index));
 }
 
 QStringList Layout::tabOrder() const
@@ -29,11 +29,6 @@ QStringList Layout::tabOrder() const
     for (const auto &[index, name] : byIndex)
         names << name;
     return names;
-}
-
-QString Layout::memberName(const char *array, int index)
-{
-    return QString::fromLatin1(array) + u'_' + QString::number(index);
 }
 
 void applyLayout(Control &control, const LayoutRow &row)

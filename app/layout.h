@@ -53,9 +53,6 @@ public:
     // The names of the controls in the tab order.
     QStringList tabOrder() const;
 
-    // The name of an array's member.
-    static QString memberName(const char *array, int index);
-
 private:
     std::vector<LayoutRow> m_rows;
 };
