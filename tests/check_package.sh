@@ -39,11 +39,12 @@ grep -q 'License: GPL-3.0-or-later' <(dpkg-deb --fsys-tarfile "$deb" | tar -xO .
 # Every library the program links comes from a package it depends on.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for library in $(objdump -p "$build/vomar" | awk '/NEEDED/ { print $2 }'); do
-    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
+    # Read to the end: an early exit would break ldconfig's pipe.
+    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && !found++ { print $NF }')
     [ -n "$path" ] || fail "$library not found"
     # dpkg knows a library by the path its package gives, with or without
     # the /usr that merged /lib adds.
-    owner=$({ dpkg -S "$path" "/usr$path" "$(readlink -f "$path")" 2>/dev/null || true; } | cut -d: -f1 | head -1)
+    owner=$({ dpkg -S "$path" "/usr$path" "$(readlink -f "$path")" 2>/dev/null || true; } | awk -F: 'NR == 1 { print $1 }')
     [ -n "$owner" ] || fail "no package has $path"
     grep -qx "$owner" <<<"$depends" || fail "$library comes from $owner, which it does not depend on"
 done
