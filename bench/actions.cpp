@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The latency of each learner action through the real widgets (offscreen):
-// from the click until its handler has run and the repaint is processed,
-// over whole tests after a first one that warms the caches. Prints the
-// median and the 99th percentile of each kind of action and of all of them.
-//   bench_actions [TESTS]      (default 20 whole tests)
+// from the click until the event loop has nothing left to do, its handler,
+// layouts and repaints done, over whole tests after a first one that warms
+// the caches. Prints the median and the 99th percentile of each kind of
+// action and of all of them.
+//   bench_actions [TESTS] [KIND]      (default 20 whole tests)
+// Under callgrind, started with --collect-atstart=no, only the actions of
+// KIND are counted: the instructions of one such action are the total
+// divided by the number of them printed.
 
 #include "content/biologytest.h"
 #include "ui/program.h"
 #include "ui/testwindowview.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -19,6 +25,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -26,12 +38,14 @@ namespace {
 class Timing
 {
 public:
+    explicit Timing(QString counted = {}) : m_counted(std::move(counted)) {}
+
     void clickRow(Program &program, const QString &kind, const QString &list, int row)
     {
         auto *view = program.view()->findChild<QListWidget *>(list);
         QListWidgetItem *item = view->item(row);
         view->scrollToItem(item);
-        QCoreApplication::processEvents();
+        settle();
         const QPoint at = view->visualItemRect(item).center();
         measure(kind, [&] { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at); });
     }
@@ -55,11 +69,26 @@ public:
 private:
     template<typename Action> void measure(const QString &kind, Action action)
     {
+        const bool counted = kind == m_counted;
         QElapsedTimer timer;
         timer.start();
+        if (counted)
+            CALLGRIND_TOGGLE_COLLECT;
         action();
-        QCoreApplication::processEvents(); // the repaint
+        settle();
+        if (counted)
+            CALLGRIND_TOGGLE_COLLECT;
         m_samples[kind] << double(timer.nsecsElapsed()) / 1e6;
+    }
+
+    // A list lays out its rows again on a zero timer after a change, and
+    // asks for a second repaint then: an action is over only when the event
+    // loop has nothing left to do.
+    static void settle()
+    {
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        while (dispatcher->processEvents(QEventLoop::AllEvents)) {
+        }
     }
 
     static void print(const QString &kind, QList<double> samples)
@@ -71,6 +100,7 @@ private:
                     static_cast<long long>(samples.size()), median, p99);
     }
 
+    QString m_counted;
     QMap<QString, QList<double>> m_samples;
 };
 
@@ -100,7 +130,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int tests = argc > 1 ? QByteArray(argv[1]).toInt() : 20;
     // The first test fills the caches (glyphs, styles) and is not counted.
-    Timing timing;
+    Timing timing(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     for (int i = -1; i < tests; ++i) {
         Program program(biologyTest());
         if (!program.start() || !QTest::qWaitForWindowExposed(program.view()))
