@@ -91,14 +91,39 @@ void BoundList::keyPressEvent(QKeyEvent *event)
     asLearner([&] { QListWidget::keyPressEvent(event); });
 }
 
+// Qt repaints the whole list when it gains or loses the focus: every row,
+// both scroll bars and the window behind the frame, twice for each click
+// that takes the focus from one list to another. Only the frame and the
+// current row show the focus (QListView marks no other row with it).
+template<typename BaseHandler> void BoundList::repaintingWhatFocusChanges(BaseHandler &&handler)
+{
+    const int before = currentRow();
+    const bool listUpdates = !testAttribute(Qt::WA_UpdatesDisabled);
+    const bool rowUpdates = !viewport()->testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled);
+    handler();
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, !rowUpdates);
+    setAttribute(Qt::WA_UpdatesDisabled, !listUpdates);
+    update(QRegion(rect()).subtracted(contentsRect()));
+    for (const int row : {before, currentRow()})
+        if (row >= 0)
+            viewport()->update(visualItemRect(item(row)));
+}
+
 void BoundList::focusInEvent(QFocusEvent *event)
 {
-    QListWidget::focusInEvent(event);
+    repaintingWhatFocusChanges([&] { QListWidget::focusInEvent(event); });
     // Qt tells the screen reader of the list itself only after this returns,
     // and of no row; the current row follows, so that its phrase is named.
     // A click names the row it chooses.
     if (event->reason() != Qt::MouseFocusReason)
         QMetaObject::invokeMethod(this, [this] { speakCurrentRow(); }, Qt::QueuedConnection);
+}
+
+void BoundList::focusOutEvent(QFocusEvent *event)
+{
+    repaintingWhatFocusChanges([&] { QListWidget::focusOutEvent(event); });
 }
 
 void BoundList::speakCurrentRow()

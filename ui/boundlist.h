@@ -42,6 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
@@ -53,6 +54,7 @@ private:
     void currentIndexChanged(int row) override;
 
     template<typename BaseHandler> void asLearner(BaseHandler &&handler);
+    template<typename BaseHandler> void repaintingWhatFocusChanges(BaseHandler &&handler);
     void showCurrent();
     void insertRow(int row);
     bool speaksOf(int row) const;

@@ -5,6 +5,7 @@
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTest>
 
@@ -35,6 +36,13 @@ QString start(std::unique_ptr<Program> &program, const TestDefinition &test, Sho
     if (!program->start())
         return u"the start-up reported a fault"_s;
     return waitUntilShown(program->view(), shown);
+}
+
+void settle()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    while (dispatcher->processEvents(QEventLoop::AllEvents)) {
+    }
 }
 
 QString openSettings(Program &program)

@@ -32,6 +32,10 @@ QString waitUntilShown(QWidget *window, Shown shown = Shown::Exposed);
 // window has come as far as `shown`.
 QString start(std::unique_ptr<Program> &program, const TestDefinition &test, Shown shown = Shown::Exposed);
 
+// Runs the event loop until it has nothing left to do: the repaints, and
+// the layouts that lists run on a zero timer after a change.
+void settle();
+
 // Chooses "Color" in the test window's menu and waits until the settings
 // window is exposed.
 QString openSettings(Program &program);
