@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/textitemdelegate.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 
 namespace {
+
+// Enough for every row the three lists show at once, several times over.
+constexpr qsizetype keptBytes = 2 * 1024 * 1024;
 
 int textMargin(const QStyleOptionViewItem &option)
 {
@@ -13,9 +18,54 @@ int textMargin(const QStyleOptionViewItem &option)
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, option.widget) + 1;
 }
 
+// The window buffer the painter draws on, where a row's pixels can be
+// copied to it whole: a raster image, no scaling, whole-pixel offsets.
+QImage *windowBuffer(const QPainter &painter)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
+        || engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(engine->paintDevice());
+    const QTransform &transform = painter.deviceTransform();
+    const bool wholePixels = transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx())
+                             && transform.dy() == qRound(transform.dy());
+    if (!wholePixels || image->devicePixelRatio() != 1.0 || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    return image;
+}
+
+// What the list fills a row's place with before the row paints: its
+// viewport's background, where that is one opaque colour.
+std::optional<QColor> rowBackground(const QStyleOptionViewItem &option)
+{
+    const auto *list = qobject_cast<const QAbstractScrollArea *>(option.widget);
+    if (!list || !list->viewport()->autoFillBackground())
+        return std::nullopt;
+    const QBrush brush = list->viewport()->palette().brush(list->viewport()->backgroundRole());
+    if (brush.style() != Qt::SolidPattern || !brush.isOpaque())
+        return std::nullopt;
+    return brush.color();
+}
+
+QString rowKey(const QStyleOptionViewItem &option, const QString &text, QImage::Format format)
+{
+    return QStringLiteral("%1x%2 %3 %4 %5 %6 %7 %8\x1f")
+               .arg(option.rect.width())
+               .arg(option.rect.height())
+               .arg(int(option.state))
+               .arg(int(option.features))
+               .arg(option.palette.cacheKey())
+               .arg(option.font.key())
+               .arg(int(format))
+               .arg(option.backgroundBrush.style() == Qt::NoBrush ? 0 : option.backgroundBrush.color().rgba())
+           + text;
+}
+
 } // namespace
 
-TextItemDelegate::TextItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+TextItemDelegate::TextItemDelegate(QObject *parent) : QStyledItemDelegate(parent), m_rows(keptBytes) {}
 
 const QStaticText &TextItemDelegate::laidOut(const QString &text, const QFont &font) const
 {
@@ -47,6 +97,75 @@ void TextItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     initStyleOption(&opt, index);
     const QString text = opt.text;
     opt.text.clear(); // the panel only: background, selection, focus
+
+    const QImage *buffer = windowBuffer(*painter);
+    if (!buffer || !rowBackground(opt) || opt.rect.isEmpty()) {
+        paintRow(painter, opt, text);
+        return;
+    }
+    if (!m_imagesMatch.has_value()) {
+        paintRow(painter, opt, text);
+        m_imagesMatch = imagesMatch(*painter, opt, text);
+        return;
+    }
+    if (!*m_imagesMatch) {
+        paintRow(painter, opt, text);
+        return;
+    }
+    const QString key = rowKey(opt, text, buffer->format());
+    if (const QImage *kept = m_rows.object(key)) {
+        painter->drawImage(opt.rect.topLeft(), *kept);
+        return;
+    }
+    // A row painted once may never be painted again: only the second
+    // painting keeps it, so that the first frame costs no memory.
+    if (!m_paintedOnce.contains(key)) {
+        if (m_paintedOnce.size() > 1000)
+            m_paintedOnce.clear();
+        m_paintedOnce.insert(key);
+        paintRow(painter, opt, text);
+        return;
+    }
+    m_paintedOnce.remove(key);
+    auto *image = new QImage(rowImage(*painter, opt, text, buffer->format()));
+    painter->drawImage(opt.rect.topLeft(), *image);
+    m_rows.insert(key, image, image->sizeInBytes());
+}
+
+QImage TextItemDelegate::rowImage(const QPainter &painter, const QStyleOptionViewItem &option, const QString &text,
+                                  QImage::Format format) const
+{
+    QImage image(option.rect.size(), format);
+    image.fill(*rowBackground(option));
+    QPainter rowPainter(&image);
+    rowPainter.setRenderHints(painter.renderHints());
+    rowPainter.setFont(painter.font());
+    rowPainter.setPen(painter.pen());
+    rowPainter.setBrush(painter.brush());
+    rowPainter.setBackground(painter.background());
+    rowPainter.setLayoutDirection(painter.layoutDirection());
+    rowPainter.translate(-option.rect.topLeft());
+    paintRow(&rowPainter, option, text);
+    return image;
+}
+
+// Whether the row just painted on the window's buffer has there the pixels
+// of its image: not so, for one, where the screen's letters are drawn with
+// coloured edges, which Qt draws on windows only. Unknown while the row is
+// painted only in part.
+std::optional<bool> TextItemDelegate::imagesMatch(const QPainter &painter, const QStyleOptionViewItem &option,
+                                                  const QString &text) const
+{
+    const QImage *buffer = windowBuffer(painter);
+    const QRect onBuffer = painter.deviceTransform().mapRect(option.rect);
+    const bool wholeRowPainted = !painter.hasClipping() || QRegion(option.rect).subtracted(painter.clipRegion()).isEmpty();
+    if (!wholeRowPainted || !buffer->rect().contains(onBuffer))
+        return std::nullopt;
+    return buffer->copy(onBuffer) == rowImage(painter, option, text, buffer->format());
+}
+
+void TextItemDelegate::paintRow(QPainter *painter, const QStyleOptionViewItem &opt, const QString &text) const
+{
     const QWidget *widget = opt.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);

@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCache>
 #include <QFont>
 #include <QHash>
+#include <QImage>
+#include <QSet>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+
+#include <optional>
 
 // Paints the plain text items of the lists as the style does, but keeps the
 // size and the laid-out glyphs of each text, so that a list that is laid out
 // or repainted after every answer does not shape its texts again each time.
+//
+// A row painted a second time is kept as an image of its pixels, and drawn
+// from it from then on: a recorded pair repaints three whole lists, and
+// blending their letters anew was most of what it cost. Images are used only
+// where they draw exactly what painting draws, which the delegate checks
+// once against the first row it paints on the window's buffer.
 class TextItemDelegate : public QStyledItemDelegate
 {
 public:
@@ -19,7 +30,14 @@ public:
 
 private:
     const QStaticText &laidOut(const QString &text, const QFont &font) const;
+    void paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QString &text) const;
+    QImage rowImage(const QPainter &painter, const QStyleOptionViewItem &option, const QString &text,
+                    QImage::Format format) const;
+    std::optional<bool> imagesMatch(const QPainter &painter, const QStyleOptionViewItem &option, const QString &text) const;
 
     mutable QFont m_font;
     mutable QHash<QString, QStaticText> m_texts;
+    mutable QCache<QString, QImage> m_rows;
+    mutable QSet<QString> m_paintedOnce;
+    mutable std::optional<bool> m_imagesMatch;
 };
