@@ -150,18 +150,28 @@ QImage TextItemDelegate::rowImage(const QPainter &painter, const QStyleOptionVie
 }
 
 // Whether the row just painted on the window's buffer has there the pixels
-// of its image: not so, for one, where the screen's letters are drawn with
-// coloured edges, which Qt draws on windows only. Unknown while the row is
-// painted only in part.
+// of its image, where it is painted: not so, for one, where the screen's
+// letters are drawn with coloured edges, which Qt draws on windows only.
+// Unknown while the row is painted only in part or not at all.
 std::optional<bool> TextItemDelegate::imagesMatch(const QPainter &painter, const QStyleOptionViewItem &option,
                                                   const QString &text) const
 {
     const QImage *buffer = windowBuffer(painter);
-    const QRect onBuffer = painter.deviceTransform().mapRect(option.rect);
-    const bool wholeRowPainted = !painter.hasClipping() || QRegion(option.rect).subtracted(painter.clipRegion()).isEmpty();
-    if (!wholeRowPainted || !buffer->rect().contains(onBuffer))
+    QRect painted = option.rect;
+    if (painter.hasClipping()) {
+        const QRegion clip = painter.clipRegion();
+        if (clip.rectCount() != 1)
+            return std::nullopt;
+        painted &= clip.boundingRect();
+    }
+    // A row that shows only in part is not enough to tell.
+    if (painted.height() != option.rect.height() || painted.width() < option.rect.width() / 2)
         return std::nullopt;
-    return buffer->copy(onBuffer) == rowImage(painter, option, text, buffer->format());
+    const QRect onBuffer = painter.deviceTransform().mapRect(painted);
+    if (!buffer->rect().contains(onBuffer))
+        return std::nullopt;
+    const QImage image = rowImage(painter, option, text, buffer->format());
+    return buffer->copy(onBuffer) == image.copy(painted.translated(-option.rect.topLeft()));
 }
 
 void TextItemDelegate::paintRow(QPainter *painter, const QStyleOptionViewItem &opt, const QString &text) const
