@@ -37,6 +37,12 @@ void NumbersTest::numericValue_data()
     QTest::newRow("header") << u"Utochnenie dali ima grafika - 30 br"_s << 0.0;
     QTest::newRow("sign_alone") << u"-"_s << 0.0;
     QTest::newRow("blank_inside_number") << u"1 2"_s << 1.0;
+    QTest::newRow("point_without_fraction") << u"5."_s << 5.0;
+    QTest::newRow("signed_bare_fraction") << u"-.25"_s << -0.25;
+    QTest::newRow("point_alone") << u"."_s << 0.0;
+    QTest::newRow("exponent_not_read") << u"1e5"_s << 1.0;
+    QTest::newRow("only_spaces_skipped") << u"\t5"_s << 0.0;
+    QTest::newRow("other_digits") << u"\u0663"_s << 0.0;
 }
 
 void NumbersTest::numericValue()
@@ -54,6 +60,8 @@ void NumbersTest::strictNumber_data()
     QTest::newRow("surrounding_blanks") << u"  2 "_s << 2.0;
     QTest::newRow("negative") << u"-1"_s << -1.0;
     QTest::newRow("fraction") << u"0.5"_s << 0.5;
+    QTest::newRow("tabs_and_line_ends") << u"\t3\r\n"_s << 3.0;
+    QTest::newRow("point_without_fraction") << u"7."_s << 7.0;
 }
 
 void NumbersTest::strictNumber()
@@ -71,6 +79,11 @@ void NumbersTest::strictNumberRejects_data()
     QTest::newRow("word") << u"да"_s;
     QTest::newRow("number_then_text") << u"1x"_s;
     QTest::newRow("two_numbers") << u"1 2"_s;
+    QTest::newRow("sign_alone") << u"+"_s;
+    QTest::newRow("point_alone") << u" . "_s;
+    QTest::newRow("exponent") << u"1e5"_s;
+    QTest::newRow("other_digits") << u"\u0663"_s;
+    QTest::newRow("no_break_space") << u"\u00A05"_s;
 }
 
 void NumbersTest::strictNumberRejects()

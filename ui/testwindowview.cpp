@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -25,9 +26,11 @@ using namespace Qt::StringLiterals;
 TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
 {
     const int dpi = logicalDpiX();
+    // Read as PNG by name: an icon file left to find its own format has Qt
+    // load every image format plugin at start-up to ask each.
     QIcon icon;
-    icon.addFile(u":/icons/vomar-16.png"_s, QSize(16, 16));
-    icon.addFile(u":/icons/vomar-32.png"_s, QSize(32, 32));
+    for (const QString &size : {u"16"_s, u"32"_s})
+        icon.addPixmap(QPixmap(u":/icons/vomar-"_s + size + u".png"_s, "PNG"));
     setWindowIcon(icon);
 
     QWidget *client = setUpFixedWindow(this, u"Vomar"_s);
