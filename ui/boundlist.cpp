@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/boundlist.h"
 
+#include "ui/scrollbarpainter.h"
 #include "ui/binding.h"
 #include "ui/fatalerror.h"
 #include "ui/textitemdelegate.h"
@@ -33,6 +34,7 @@ BoundList::BoundList(ListBox &list, int logicalDpi, QWidget *parent) : QListWidg
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new TextItemDelegate(this));
+    ScrollBarPainter::install(this);
     for (int row = 0; row < m_list.count(); ++row)
         insertRow(row);
     showCurrent();

@@ -19,7 +19,11 @@ QColor shadeOf(const QColor &face, Colour towards, double share)
 
 } // namespace
 
-FaceButton::FaceButton(QWidget *parent) : QPushButton(parent) {}
+FaceButton::FaceButton(QWidget *parent) : QPushButton(parent)
+{
+    // Its face covers every pixel: nothing behind it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 QColor FaceButton::captionColour() const
 {

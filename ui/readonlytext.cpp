@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/readonlytext.h"
 
+#include "ui/scrollbarpainter.h"
+
 #include <QTextBlock>
 
 ReadOnlyText::ReadOnlyText(QWidget *parent) : QPlainTextEdit(parent)
@@ -8,6 +10,7 @@ ReadOnlyText::ReadOnlyText(QWidget *parent) : QPlainTextEdit(parent)
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
+    ScrollBarPainter::install(this);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { moveToFirstText(); });
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/textitemdelegate.h"
 
+#include "ui/windowbuffer.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 
@@ -16,24 +17,6 @@ int textMargin(const QStyleOptionViewItem &option)
 {
     const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, option.widget) + 1;
-}
-
-// The window buffer the painter draws on, where a row's pixels can be
-// copied to it whole: a raster image, no scaling, whole-pixel offsets.
-QImage *windowBuffer(const QPainter &painter)
-{
-    QPaintEngine *engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
-        || engine->paintDevice()->devType() != QInternal::Image)
-        return nullptr;
-    auto *image = static_cast<QImage *>(engine->paintDevice());
-    const QTransform &transform = painter.deviceTransform();
-    const bool wholePixels = transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx())
-                             && transform.dy() == qRound(transform.dy());
-    if (!wholePixels || image->devicePixelRatio() != 1.0 || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return nullptr;
-    return image;
 }
 
 // What the list fills a row's place with before the row paints: its
