@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/boundlist.h"
 
-#include "ui/scrollbarpainter.h"
 #include "ui/binding.h"
 #include "ui/fatalerror.h"
+#include "ui/scrollbarpainter.h"
 #include "ui/textitemdelegate.h"
 
 #include <QAccessible>

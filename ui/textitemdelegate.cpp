@@ -82,22 +82,23 @@ void TextItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     opt.text.clear(); // the panel only: background, selection, focus
 
     const QImage *buffer = windowBuffer(*painter);
-    if (!buffer || !rowBackground(opt) || opt.rect.isEmpty()) {
-        paintRow(painter, opt, text);
-        return;
-    }
-    if (!m_imagesMatch.has_value()) {
+    const bool imagesPossible = buffer && rowBackground(opt) && !opt.rect.isEmpty();
+    if (imagesPossible && !m_imagesMatch) {
         paintRow(painter, opt, text);
         m_imagesMatch = imagesMatch(*painter, opt, text);
-        return;
-    }
-    if (!*m_imagesMatch) {
+    } else if (imagesPossible && *m_imagesMatch) {
+        paintKept(painter, opt, text, buffer->format());
+    } else {
         paintRow(painter, opt, text);
-        return;
     }
-    const QString key = rowKey(opt, text, buffer->format());
+}
+
+void TextItemDelegate::paintKept(QPainter *painter, const QStyleOptionViewItem &option, const QString &text,
+                                 QImage::Format format) const
+{
+    const QString key = rowKey(option, text, format);
     if (const QImage *kept = m_rows.object(key)) {
-        painter->drawImage(opt.rect.topLeft(), *kept);
+        painter->drawImage(option.rect.topLeft(), *kept);
         return;
     }
     // A row painted once may never be painted again: only the second
@@ -106,12 +107,12 @@ void TextItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         if (m_paintedOnce.size() > 1000)
             m_paintedOnce.clear();
         m_paintedOnce.insert(key);
-        paintRow(painter, opt, text);
+        paintRow(painter, option, text);
         return;
     }
     m_paintedOnce.remove(key);
-    auto *image = new QImage(rowImage(*painter, opt, text, buffer->format()));
-    painter->drawImage(opt.rect.topLeft(), *image);
+    auto *image = new QImage(rowImage(*painter, option, text, format));
+    painter->drawImage(option.rect.topLeft(), *image);
     m_rows.insert(key, image, image->sizeInBytes());
 }
 

@@ -17,9 +17,9 @@
 //
 // A row painted a second time is kept as an image of its pixels, and drawn
 // from it from then on: a recorded pair repaints three whole lists, and
-// blending their letters anew was most of what it cost. Images are used only
-// where they draw exactly what painting draws, which the delegate checks
-// once against the first row it paints on the window's buffer.
+// blending their letters anew took a sixth of its instructions. Images are
+// used only where they draw exactly what painting draws, which the delegate
+// checks once against the first row it paints whole on the window's buffer.
 class TextItemDelegate : public QStyledItemDelegate
 {
 public:
@@ -31,6 +31,8 @@ public:
 private:
     const QStaticText &laidOut(const QString &text, const QFont &font) const;
     void paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QString &text) const;
+    void paintKept(QPainter *painter, const QStyleOptionViewItem &option, const QString &text,
+                   QImage::Format format) const;
     QImage rowImage(const QPainter &painter, const QStyleOptionViewItem &option, const QString &text,
                     QImage::Format format) const;
     std::optional<bool> imagesMatch(const QPainter &painter, const QStyleOptionViewItem &option, const QString &text) const;
