@@ -14,9 +14,9 @@
 
 namespace {
 
-// Below the raster engine's threshold of 96 spans, a vertical line's one a
-// line.
-constexpr int bandLines = 64;
+// Below the raster engine's threshold of 96 spans for one fill: a band's
+// vertical lines count a span a line, and a few more at their ends.
+constexpr int bandLines = 80;
 
 // Whether the scroll bar shows no part hovered or pressed: the state that
 // the options below describe.

@@ -32,30 +32,22 @@ std::optional<QColor> rowBackground(const QStyleOptionViewItem &option)
     return brush.color();
 }
 
-QString rowKey(const QStyleOptionViewItem &option, const QString &text, QImage::Format format)
-{
-    return QStringLiteral("%1x%2 %3 %4 %5 %6 %7 %8\x1f")
-               .arg(option.rect.width())
-               .arg(option.rect.height())
-               .arg(int(option.state))
-               .arg(int(option.features))
-               .arg(option.palette.cacheKey())
-               .arg(option.font.key())
-               .arg(int(format))
-               .arg(option.backgroundBrush.style() == Qt::NoBrush ? 0 : option.backgroundBrush.color().rgba())
-           + text;
-}
-
 } // namespace
 
 TextItemDelegate::TextItemDelegate(QObject *parent) : QStyledItemDelegate(parent), m_rows(keptBytes) {}
 
+void TextItemDelegate::useFont(const QFont &font) const
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    m_texts.clear();
+    m_sizes.clear();
+}
+
 const QStaticText &TextItemDelegate::laidOut(const QString &text, const QFont &font) const
 {
-    if (font != m_font) {
-        m_font = font;
-        m_texts.clear();
-    }
+    useFont(font);
     auto found = m_texts.find(text);
     if (found == m_texts.end()) {
         QStaticText staticText(text);
@@ -69,9 +61,16 @@ const QStaticText &TextItemDelegate::laidOut(const QString &text, const QFont &f
 
 QSize TextItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QSizeF text = laidOut(index.data(Qt::DisplayRole).toString(), option.font).size();
-    const int lineHeight = QFontMetrics(option.font).height();
-    return {qCeil(text.width()) + 2 * textMargin(option), qMax(lineHeight, qCeil(text.height()))};
+    useFont(option.font);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    auto found = m_sizes.constFind(text);
+    if (found == m_sizes.cend()) {
+        const QSizeF laidOutSize = laidOut(text, option.font).size();
+        const int lineHeight = QFontMetrics(option.font).height();
+        found = m_sizes.insert(text, {qCeil(laidOutSize.width()) + 2 * textMargin(option),
+                                      qMax(lineHeight, qCeil(laidOutSize.height()))});
+    }
+    return *found;
 }
 
 void TextItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -96,7 +95,9 @@ void TextItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 void TextItemDelegate::paintKept(QPainter *painter, const QStyleOptionViewItem &option, const QString &text,
                                  QImage::Format format) const
 {
-    const QString key = rowKey(option, text, format);
+    const QRgb background = option.backgroundBrush.style() == Qt::NoBrush ? 0 : option.backgroundBrush.color().rgba();
+    const RowKey key{text,          option.rect.size(), int(option.state), int(option.features),
+                     option.palette.cacheKey(), option.font, format, background};
     if (const QImage *kept = m_rows.object(key)) {
         painter->drawImage(option.rect.topLeft(), *kept);
         return;

@@ -4,6 +4,7 @@
 #include <QCache>
 #include <QFont>
 #include <QHash>
+#include <QHashFunctions>
 #include <QImage>
 #include <QSet>
 #include <QStaticText>
@@ -12,8 +13,9 @@
 #include <optional>
 
 // Paints the plain text items of the lists as the style does, but keeps the
-// size and the laid-out glyphs of each text, so that a list that is laid out
-// or repainted after every answer does not shape its texts again each time.
+// size and the laid-out glyphs of each text, for the font in use, so that a
+// list that is laid out or repainted after every answer does not shape or
+// measure its texts again each time.
 //
 // A row painted a second time is kept as an image of its pixels, and drawn
 // from it from then on: a recorded pair repaints three whole lists, and
@@ -29,6 +31,27 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    // Everything a row's pixels are drawn from.
+    struct RowKey
+    {
+        QString text;
+        QSize size;
+        int state;
+        int features;
+        qint64 palette;
+        QFont font;
+        QImage::Format format;
+        QRgb background;
+
+        bool operator==(const RowKey &) const = default;
+        friend size_t qHash(const RowKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.size.width(), key.size.height(), key.state, key.features,
+                              key.palette, key.font, int(key.format), key.background);
+        }
+    };
+
+    void useFont(const QFont &font) const;
     const QStaticText &laidOut(const QString &text, const QFont &font) const;
     void paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QString &text) const;
     void paintKept(QPainter *painter, const QStyleOptionViewItem &option, const QString &text,
@@ -39,7 +62,8 @@ private:
 
     mutable QFont m_font;
     mutable QHash<QString, QStaticText> m_texts;
-    mutable QCache<QString, QImage> m_rows;
-    mutable QSet<QString> m_paintedOnce;
+    mutable QHash<QString, QSize> m_sizes;
+    mutable QCache<RowKey, QImage> m_rows;
+    mutable QSet<RowKey> m_paintedOnce;
     mutable std::optional<bool> m_imagesMatch;
 };
