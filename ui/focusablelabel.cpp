@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/focusablelabel.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 FocusableLabel::FocusableLabel(QWidget *parent) : QLabel(parent)
@@ -11,6 +12,9 @@ FocusableLabel::FocusableLabel(QWidget *parent) : QLabel(parent)
 void FocusableLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
+    // A focusable label lays its text out only as it paints, and the layout
+    // then asks for the label to be painted again: it just was.
+    QCoreApplication::removePostedEvents(this, QEvent::UpdateLater);
     if (!hasFocus())
         return;
     // A dotted frame in the text's colour, which shows on any background the
