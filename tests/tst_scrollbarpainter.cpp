@@ -76,9 +76,10 @@ void ScrollBarPainterTest::samePixelsAsQt()
     QFETCH(bool, enabled);
     QFETCH(bool, dark);
 
-    // The same scroll bar painted by Qt, and through the painter twice: the
-    // second time from the kept pixels. Then once more after a change. The
-    // bars leave their lists, whose layouts would size them.
+    // The same scroll bar painted by Qt, and through the painter three
+    // times: the second painting is kept, the third comes from what was
+    // kept. Then once more after a change. The bars leave their lists,
+    // whose layouts would size them.
     QListWidget plain;
     QListWidget painted;
     ScrollBarPainter::install(&painted);
@@ -97,8 +98,8 @@ void ScrollBarPainterTest::samePixelsAsQt()
         bar->setEnabled(enabled);
     }
     const QImage expected = drawn(bars[0].get());
-    QCOMPARE(drawn(bars[1].get()), expected);
-    QCOMPARE(drawn(bars[1].get()), expected);
+    for (int painting = 0; painting < 3; ++painting)
+        QCOMPARE(drawn(bars[1].get()), expected);
     for (const auto &bar : bars)
         bar->setValue(maximum - value);
     QCOMPARE(drawn(bars[1].get()), drawn(bars[0].get()));

@@ -123,8 +123,10 @@ bool ScrollBarPainter::paint(QScrollBar *bar, QPaintEvent *event)
         painter.end();
         static_cast<QObject *>(bar)->event(event); // QScrollBar::paintEvent
     }
-    const bool keep = event->region() == QRegion(bar->rect()) && isOpaque(bar, option);
-    kept = keep ? Kept{look, buffer->copy(onBuffer)} : Kept{};
+    // Kept from the second painting on, so that the first frame costs
+    // nothing more.
+    const bool keep = kept.paintedBefore && event->region() == QRegion(bar->rect()) && isOpaque(bar, option);
+    kept = keep ? Kept{true, look, buffer->copy(onBuffer)} : Kept{true, {}, {}};
     return true;
 }
 

@@ -42,6 +42,7 @@ private:
     // covers every pixel of it, so that nothing behind it shows.
     struct Kept
     {
+        bool paintedBefore = false;
         QByteArray look;
         QImage pixels;
     };
