@@ -12,9 +12,8 @@
 #include "content/biologytest.h"
 #include "ui/program.h"
 #include "ui/testwindowview.h"
+#include "widgettestsupport.h"
 
-#include <QAbstractEventDispatcher>
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -32,6 +31,7 @@
 #endif
 
 using namespace Qt::StringLiterals;
+using WidgetTestSupport::settle;
 
 namespace {
 
@@ -79,16 +79,6 @@ private:
         if (counted)
             CALLGRIND_TOGGLE_COLLECT;
         m_samples[kind] << double(timer.nsecsElapsed()) / 1e6;
-    }
-
-    // A list lays out its rows again on a zero timer after a change, and
-    // asks for a second repaint then: an action is over only when the event
-    // loop has nothing left to do.
-    static void settle()
-    {
-        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-        while (dispatcher->processEvents(QEventLoop::AllEvents)) {
-        }
     }
 
     static void print(const QString &kind, QList<double> samples)
