@@ -125,8 +125,14 @@ bool ScrollBarPainter::paint(QScrollBar *bar, QPaintEvent *event)
     }
     // Kept from the second painting on, so that the first frame costs
     // nothing more.
-    const bool keep = kept.paintedBefore && event->region() == QRegion(bar->rect()) && isOpaque(bar, option);
+    const bool opaque = kept.paintedBefore && isOpaque(bar, option);
+    const bool keep = opaque && event->region() == QRegion(bar->rect());
     kept = keep ? Kept{true, look, buffer->copy(onBuffer)} : Kept{true, {}, {}};
+    // Nothing behind an opaque scroll bar shows: Qt need not paint the list's
+    // frame and the window beneath it first, as it does for a widget that
+    // may let them through.
+    if (opaque)
+        bar->setAttribute(Qt::WA_OpaquePaintEvent);
     return true;
 }
 
