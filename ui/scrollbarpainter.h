@@ -24,7 +24,9 @@ class QStyleOptionSlider;
 //   back: every fill stays on the painting thread, and the pixels are the
 //   same;
 // - a horizontal one that changed is painted by Qt, as before: cut across
-//   its length, its lines' anti-aliased ends come out otherwise.
+//   its length, its lines' anti-aliased ends come out otherwise;
+// - a scroll bar the style covers whole is opaque to Qt, which then no
+//   longer paints the list's frame and the window beneath it first.
 // While the pointer is over a scroll bar or a mouse button is down, the
 // scroll bar paints itself: Qt alone knows the part hovered or pressed.
 class ScrollBarPainter : public QObject
