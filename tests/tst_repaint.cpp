@@ -70,7 +70,7 @@ private:
     void click(const QString &button);
     void clickRow(const QString &list, int row);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-    QString staleOnScreen();
+    QString staleOnScreen(const QString &step);
 
     std::unique_ptr<Program> m_program;
 };
@@ -101,19 +101,15 @@ void RepaintTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-QString RepaintTest::staleOnScreen()
+// What of the screen is stale after the step, named by the step; nothing
+// where the screen shows what a fresh painting draws.
+QString RepaintTest::staleOnScreen(const QString &step)
 {
     WidgetTestSupport::settle();
     QWidget *window = m_program->view();
-    return difference(window, onScreen(window), paintedAfresh(window));
+    const QString stale = difference(window, onScreen(window), paintedAfresh(window));
+    return stale.isEmpty() ? QString() : step + u": "_s + stale;
 }
-
-// Checks the screen after a step, naming the step where it is stale.
-#define CHECK_SCREEN(step)                                                                                             \
-    do {                                                                                                               \
-        const QString stale = staleOnScreen();                                                                         \
-        QVERIFY2(stale.isEmpty(), qPrintable((step) + u": "_s + stale));                                                \
-    } while (false)
 
 void RepaintTest::screenShowsWhatAFreshPaintDraws_data()
 {
@@ -126,7 +122,7 @@ void RepaintTest::screenShowsWhatAFreshPaintDraws()
 {
     QFETCH(bool, keyboard);
     const TestWindow &state = m_program->testWindow();
-    CHECK_SCREEN(u"start"_s);
+    VERIFY_NO_PROBLEM(staleOnScreen(u"start"_s));
     // Pairs from the top, the bottom and the middle of the lists, so that
     // rows leave from above, below and inside what the lists show.
     for (int pair = 0; pair < 32; ++pair) {
@@ -141,45 +137,45 @@ void RepaintTest::screenShowsWhatAFreshPaintDraws()
             key(Qt::Key_Home);
             for (int down = 0; down < left; ++down)
                 key(Qt::Key_Down);
-            CHECK_SCREEN(name + u", left phrase"_s);
+            VERIFY_NO_PROBLEM(staleOnScreen(name + u", left phrase"_s));
             key(Qt::Key_Tab);
             key(right == 0 ? Qt::Key_Home : Qt::Key_End);
-            CHECK_SCREEN(name + u", right phrase"_s);
+            VERIFY_NO_PROBLEM(staleOnScreen(name + u", right phrase"_s));
             key(Qt::Key_Tab);
             key(Qt::Key_Tab);
-            CHECK_SCREEN(name + u", on \"Избрах\""_s);
+            VERIFY_NO_PROBLEM(staleOnScreen(name + u", on \"Избрах\""_s));
             key(Qt::Key_Space);
         } else {
             clickRow(u"Slowo_0"_s, left);
-            CHECK_SCREEN(name + u", left phrase"_s);
+            VERIFY_NO_PROBLEM(staleOnScreen(name + u", left phrase"_s));
             clickRow(u"Slowo_1"_s, right);
-            CHECK_SCREEN(name + u", right phrase"_s);
+            VERIFY_NO_PROBLEM(staleOnScreen(name + u", right phrase"_s));
             click(u"Uprawl_0"_s);
         }
-        CHECK_SCREEN(name + u" recorded"_s);
+        VERIFY_NO_PROBLEM(staleOnScreen(name + u" recorded"_s));
         if (pair % 8 == 7) {
             clickRow(u"Slowo_2"_s, pair / 2);
             click(u"Uprawl_1"_s);
-            CHECK_SCREEN(name + u", an answer withdrawn"_s);
+            VERIFY_NO_PROBLEM(staleOnScreen(name + u", an answer withdrawn"_s));
             if (keyboard)
                 key(Qt::Key_Backtab);
             clickRow(u"Slowo_0"_s, 0);
             clickRow(u"Slowo_1"_s, 0);
             click(u"Uprawl_0"_s);
-            CHECK_SCREEN(name + u", recorded again"_s);
+            VERIFY_NO_PROBLEM(staleOnScreen(name + u", recorded again"_s));
         }
     }
     click(u"Uprawl_2"_s);
-    CHECK_SCREEN(u"marked"_s);
+    VERIFY_NO_PROBLEM(staleOnScreen(u"marked"_s));
     clickRow(u"Slowo_2"_s, 5);
-    CHECK_SCREEN(u"an answer chosen"_s);
+    VERIFY_NO_PROBLEM(staleOnScreen(u"an answer chosen"_s));
     click(u"Uprawl_3"_s);
-    CHECK_SCREEN(u"explained"_s);
+    VERIFY_NO_PROBLEM(staleOnScreen(u"explained"_s));
     if (keyboard) {
         key(Qt::Key_Backtab);
         key(Qt::Key_Backtab);
         key(Qt::Key_Down);
-        CHECK_SCREEN(u"the next answer by its arrow"_s);
+        VERIFY_NO_PROBLEM(staleOnScreen(u"the next answer by its arrow"_s));
     }
 }
 

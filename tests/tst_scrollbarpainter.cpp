@@ -12,8 +12,6 @@
 
 #include <memory>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // What the scroll bar's own painting draws, into an image as a window's
