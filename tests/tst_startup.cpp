@@ -16,6 +16,8 @@ private Q_SLOTS:
     void builtInTestContent();
     void builtInStartup();
     void builtInGeometry();
+    void builtInSortOrder_data();
+    void builtInSortOrder();
     void rowNumbersFollowTheSortedRows();
     void pairCountAndKeyOfUnequalLists();
     void duplicatePhraseTakesItsFirstNumber();
@@ -110,6 +112,94 @@ void StartupTest::builtInGeometry()
     QCOMPARE(window->Slowo[0].geometry(), (Rect{20, 480, 2835, 2055}));
     QCOMPARE(window->Slowo[1].geometry(), (Rect{2960, 480, 8075, 2055}));
     QCOMPARE(window->Slowo[2].geometry(), (Rect{840, 2640, 9375, 1485}));
+}
+
+// The order both lists show the built-in test in, pinned: Qt collates
+// through ICU on Linux and through the system on Windows, and the pupil
+// must see the same lists on both, whatever the machine's language.
+void StartupTest::builtInSortOrder_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("Bulgarian") << QLocale(QLocale::Bulgarian, QLocale::Bulgaria);
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("C") << QLocale::c();
+}
+
+void StartupTest::builtInSortOrder()
+{
+    QFETCH(QLocale, locale);
+    const QStringList left = {
+        u"абулия"_s,
+        u"адипозитас "_s,
+        u"акне"_s,
+        u"албинизъм"_s,
+        u"аневризма"_s,
+        u"анеуплоидия"_s,
+        u"анорексия нервоза"_s,
+        u"артрит"_s,
+        u"биполярно разстройство"_s,
+        u"ботулизъм"_s,
+        u"дистония"_s,
+        u"екзема"_s,
+        u"кифоза"_s,
+        u"комедони"_s,
+        u"лимфедема"_s,
+        u"лордоза"_s,
+        u"малария"_s,
+        u"метаболизъм "_s,
+        u"метеоризъм"_s,
+        u"остеопороза"_s,
+        u"порфирия"_s,
+        u"салмонелоза"_s,
+        u"себорея"_s,
+        u"сепсис"_s,
+        u"сколиоза"_s,
+        u"тризомия"_s,
+        u"тромбоза"_s,
+        u"флегмон"_s,
+        u"хемороиди"_s,
+        u"хипертелоризъм"_s,
+        u"хипогликемия"_s,
+        u"хипохондрия"_s,
+    };
+    const QStringList right = {
+        u"болестна липса или изразено намаляване на волята"_s,
+        u"вид хранително отравяне"_s,
+        u"геномна мутация"_s,
+        u"голямо между очно разстояние"_s,
+        u"заболяване причинено от вътреклетъчни паразити от род Plasmodium"_s,
+        u"заболяване, при което се намалява костното вещество. "_s,
+        u"затлъстяване"_s,
+        u"зачервяване, сухота, сърбеж на кожата и промяна в пигментацията"_s,
+        u"индексът на телесната маса става много нисък"_s,
+        u"латералното (странично) изкривяване на гръбначния стълб"_s,
+        u"младежки пъпки"_s,
+        u"наличието на излишна хромозома в някоя хомоложна двойка"_s,
+        u"нарушено отделяне на мастна секреция на кожата"_s,
+        u"наследствено заболяване на черния дроб, не се произвежда достатъчно хемоглобин"_s,
+        u"недостатъчно количество глюкоза в кръвта"_s,
+        u"обмяната на веществата в организма"_s,
+        u"образуване на газове"_s,
+        u"образуване на съсиреци в кръвта."_s,
+        u"образувания от разширени кръвоносни съдове"_s,
+        u"обща гнойна инфекция на организма"_s,
+        u"описване на извивка на гръбначния стълб в посока напред"_s,
+        u"остро гнойно възпаление на част от тялото"_s,
+        u"остро инфекциозно заболяване, хранителна токсикоинфекция"_s,
+        u"оток на гърба на стъпалата"_s,
+        u"патологично разширение на кръвоносен съд"_s,
+        u"поражение/възпаление на ставите"_s,
+        u"променливо настроение и депресивни моменти"_s,
+        u"розово-бяла кожа, която не потъмнява от слънцето, и сини или червени ириси на очите."_s,
+        u"състояние на ненормален тонус на мускули, съдове или тъкани"_s,
+        u"състояние на понижено настроение, лесна раздразнителност"_s,
+        u"хиперизкривяването на гръбначните прешлени в гръдната/опашната област"_s,
+        u"често срещан козметичен проблем (черни точки) "_s,
+    };
+    TestWindow window(biologyTest(), QCollator(locale));
+    window.Form_Load();
+    QCOMPARE(window.Slowo[0].items(), left);
+    QCOMPARE(window.Slowo[1].items(), right);
 }
 
 void StartupTest::rowNumbersFollowTheSortedRows()

@@ -9,11 +9,23 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStyle>
+
+// Windows' own styles draw the lists, scroll bars and sliders unlike the
+// other desktops; there the pupil gets Fusion, the style of the others, so
+// the windows look the same wherever the test is taken.
+static void useFusionForWindowsStyles()
+{
+    const QString style = QApplication::style()->name();
+    if (style == QLatin1String("windows") || style == QLatin1String("windowsvista"))
+        QApplication::setStyle(QStringLiteral("Fusion"));
+}
 
 Program::Program(const TestDefinition &test)
     : m_state(test, QCollator(QLocale())), m_settings(m_state, qtFontToolkit(), QCollator(QLocale()))
 {
     QtTranslation::installBulgarian();
+    useFusionForWindowsStyles();
     m_state.setExitHandler([] { QCoreApplication::exit(0); });
     m_state.setColorHandler([this] { openSettings(); });
 }
