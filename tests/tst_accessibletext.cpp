@@ -81,7 +81,7 @@ private:
                 QAccessible::TextBoundaryType type, Side side, int offset)
     {
         const QString query = u"%1 type %2 side %3 offset %4"_s.arg(where).arg(type).arg(int(side)).arg(offset);
-        std::printf("%s\n", qPrintable(query));
+        std::printf("%s\n", qUtf8Printable(query));
         std::fflush(stdout);
         int start = 0;
         int end = 0;
@@ -103,7 +103,7 @@ int probe()
     test.pictureFlags[1] = u"1"_s;
     std::unique_ptr<Program> program;
     if (const QString problem = WidgetTestSupport::start(program, test); !problem.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(problem));
         return 2;
     }
     TestWindow &state = program->testWindow();
@@ -135,7 +135,7 @@ int probe()
 
     std::printf("asked %d texts\n", prober.texts);
     for (const QString &fault : prober.faults)
-        std::fprintf(stderr, "%s\n", qPrintable(fault));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(fault));
     return prober.faults.isEmpty() ? 0 : 1;
 }
 
@@ -204,9 +204,9 @@ void AccessibleTextTest::everyTextAnswersEveryQuery()
     if (!finished)
         child.kill();
     child.waitForFinished();
-    const QStringList asked = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList asked = TestSupport::childOutput(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QVERIFY2(finished, qPrintable(u"no answer to: "_s + asked.value(asked.size() - 1)));
-    const QString faults = TestSupport::withoutPlatformMessages(QString::fromUtf8(child.readAllStandardError()));
+    const QString faults = TestSupport::withoutPlatformMessages(TestSupport::childOutput(child.readAllStandardError()));
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);

@@ -138,7 +138,12 @@ void DpiTest::layoutFontsComeOutAsTheirStandIns()
 {
     const QWidget *left = find(m_program->view(), u"Slowo_0"_s);
     QCOMPARE(left->font().family(), u"Times New Roman"_s);
+#ifdef Q_OS_WIN
+    // Windows has the font itself.
+    QCOMPARE(QFontInfo(left->font()).family(), u"Times New Roman"_s);
+#else
     QCOMPARE(QFontInfo(left->font()).family(), u"Liberation Serif"_s);
+#endif
     QCOMPARE(QFontInfo(left->font()).pointSize(), 12);
 }
 

@@ -46,7 +46,7 @@ void answerMessageBoxes()
     auto *timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, qApp, [] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            std::printf("message box: %s\n", qPrintable(box->text()));
+            std::printf("message box: %s\n", qUtf8Printable(box->text()));
             std::fflush(stdout);
             box->accept();
         }
@@ -68,7 +68,7 @@ int runScenario(const QString &scenario)
         later([] {
             auto *left = WidgetTestSupport::find<QListWidget>(testWindowView(), u"Slowo_0"_s);
             // A click that cannot be done shows in the test's check of the output.
-            std::fprintf(stderr, "%s", qPrintable(WidgetTestSupport::clickRow(left, u"L2"_s)));
+            std::fprintf(stderr, "%s", qUtf8Printable(WidgetTestSupport::clickRow(left, u"L2"_s)));
         });
         return runProgram(badFlagTest(2));
     }
@@ -121,8 +121,8 @@ void FatalErrorTest::waysOut()
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {u"--scenario"_s, scenario});
     QVERIFY(child.waitForFinished(30000));
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    const QString err = TestSupport::withoutPlatformMessages(QString::fromUtf8(child.readAllStandardError()));
+    const QString out = TestSupport::childOutput(child.readAllStandardOutput());
+    const QString err = TestSupport::withoutPlatformMessages(TestSupport::childOutput(child.readAllStandardError()));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), status);
     QVERIFY2(err.isEmpty(), qPrintable(err));

@@ -140,7 +140,9 @@ void SettingsWindowViewTest::saveRecoloursTheTestWindow()
     const QColor fieldBackground = QtColour::from(Colours::compose(255, 0, 255));
     QVERIFY(before != fieldBackground);
     QCOMPARE(left->palette().color(QPalette::Base), fieldBackground);
-    QCOMPARE(left->grab().toImage().pixelColor(left->width() / 2, left->height() - 8), fieldBackground);
+    // A corner of the rows' area that no phrase reaches, whatever the font's rendering.
+    const QRect rows = left->viewport()->geometry();
+    QCOMPARE(left->grab().toImage().pixelColor(rows.right() - 2, rows.bottom() - 2), fieldBackground);
     QCOMPARE(left->font().pointSizeF(), 10.0);
     QCOMPARE(m_program->view()->centralWidget()->palette().color(QPalette::Window), QtColour::from(128));
     QCOMPARE(find<QLabel>(m_program->view(), u"Ndapis"_s)->palette().color(QPalette::WindowText), QtColour::from(8));

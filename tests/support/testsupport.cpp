@@ -53,6 +53,11 @@ void failOnStrayWarnings()
     QTest::failOnWarning(QRegularExpression(u"^(?!"_s + platformMessage + u"$)"_s));
 }
 
+QString childOutput(const QByteArray &output)
+{
+    return QString::fromUtf8(output).replace(u"\r\n"_s, u"\n"_s);
+}
+
 QString withoutPlatformMessages(const QString &output)
 {
     static const QRegularExpression line(u"^"_s + platformMessage + u"\n"_s, QRegularExpression::MultilineOption);

@@ -31,6 +31,10 @@ FontToolkit fakeFonts();
 // itself says (see withoutPlatformMessages).
 void failOnStrayWarnings();
 
+// What a child process wrote, as text: UTF-8, each line ending in \n, also
+// where Windows ended it in \r\n.
+QString childOutput(const QByteArray &output);
+
 // The output of a program without the lines that the offscreen platform itself
 // prints on showing a fixed-size window or on raising one; a real display
 // prints neither.
