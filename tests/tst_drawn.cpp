@@ -119,6 +119,7 @@ private Q_SLOTS:
     void buttonFaces();
     void optionButtonsShowTheirTargetsColours();
     void verdictShowsOnItsColourRightAfterMarking();
+    void chosenPhrasesShowInBothLists();
     void textIsReadable_data();
     void textIsReadable();
     void qtTextsAreBulgarian();
@@ -264,6 +265,23 @@ void DrawnTest::textIsReadable()
     }
     const double measured = textContrast(textArea(find(window, name)));
     QVERIFY2(measured >= Contrast::readable, qPrintable(u"%1:1"_s.arg(measured, 0, 'f', 2)));
+}
+
+// The pupil picks on the left while the right list's choice stays in view:
+// a list without the focus draws its chosen phrase on the highlight, in
+// Fusion on every platform (Windows' own style and palette grey out the
+// choice of a list without the focus).
+void DrawnTest::chosenPhrasesShowInBothLists()
+{
+    start(false);
+    QCOMPARE(QApplication::style()->name(), u"fusion"_s);
+    auto *left = find<QListWidget>(m_program->view(), u"Slowo_0"_s);
+    auto *right = find<QListWidget>(m_program->view(), u"Slowo_1"_s);
+    left->setFocus();
+    QTRY_VERIFY(left->hasFocus());
+    QVERIFY(!right->hasFocus());
+    const QRect row = right->visualItemRect(right->item(0));
+    QCOMPARE(commonest(drawn(right->viewport(), row)), right->palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 void DrawnTest::qtTextsAreBulgarian()

@@ -12,13 +12,18 @@
 #include <QStyle>
 
 // Windows' own styles draw the lists, scroll bars and sliders unlike the
-// other desktops; there the pupil gets Fusion, the style of the others, so
-// the windows look the same wherever the test is taken.
+// other desktops, and Windows' palette greys out the chosen phrase of a list
+// that has not the focus, so that the right list's choice would hardly show
+// while the pupil picks on the left. There the pupil gets Fusion and its own
+// palette, as on a Debian desktop, so the windows look the same wherever
+// the test is taken.
 static void useFusionForWindowsStyles()
 {
     const QString style = QApplication::style()->name();
-    if (style == QLatin1String("windows") || style == QLatin1String("windowsvista"))
-        QApplication::setStyle(QStringLiteral("Fusion"));
+    if (style != QLatin1String("windows") && style != QLatin1String("windowsvista"))
+        return;
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 Program::Program(const TestDefinition &test)
