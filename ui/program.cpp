@@ -4,33 +4,18 @@
 #include "ui/fatalerror.h"
 #include "ui/fonttoolkit.h"
 #include "ui/qttranslation.h"
+#include "ui/samelook.h"
 #include "ui/settingswindowview.h"
 #include "ui/testwindowview.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QStyle>
-
-// Windows' own styles draw the lists, scroll bars and sliders unlike the
-// other desktops, and Windows' palette greys out the chosen phrase of a list
-// that has not the focus, so that the right list's choice would hardly show
-// while the pupil picks on the left. There the pupil gets Fusion and its own
-// palette, as on a Debian desktop, so the windows look the same wherever
-// the test is taken.
-static void useFusionForWindowsStyles()
-{
-    const QString style = QApplication::style()->name();
-    if (style != QLatin1String("windows") && style != QLatin1String("windowsvista"))
-        return;
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-}
 
 Program::Program(const TestDefinition &test)
     : m_state(test, QCollator(QLocale())), m_settings(m_state, qtFontToolkit(), QCollator(QLocale()))
 {
     QtTranslation::installBulgarian();
-    useFusionForWindowsStyles();
+    SameLook::useFusion();
     m_state.setExitHandler([] { QCoreApplication::exit(0); });
     m_state.setColorHandler([this] { openSettings(); });
 }

@@ -3,6 +3,7 @@
 
 #include "ui/accessibleinterfaces.h"
 #include "ui/fatalerror.h"
+#include "ui/samelook.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -27,7 +28,9 @@ QWidget *setUpFixedWindow(QMainWindow *window, const QString &name)
                            | Qt::WindowCloseButtonHint);
     window->setObjectName(name);
     auto *client = new QWidget(window);
-    client->setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    QFont font(QStringLiteral("Times New Roman"), 12);
+    SameLook::layOutInTheFontsOwnWidths(font);
+    client->setFont(font);
     window->setCentralWidget(client);
     return client;
 }
