@@ -268,9 +268,10 @@ void DrawnTest::textIsReadable()
 }
 
 // The pupil picks on the left while the right list's choice stays in view:
-// a list without the focus draws its chosen phrase on the highlight, in
-// Fusion on every platform (Windows' own style and palette grey out the
-// choice of a list without the focus).
+// a list without the focus draws its chosen phrase on a highlight that
+// stands out from its field (3:1, as a control's parts should), in Fusion on
+// every platform. Windows' own style and palette grey it out to nearly the
+// field's white.
 void DrawnTest::chosenPhrasesShowInBothLists()
 {
     start(false);
@@ -281,7 +282,8 @@ void DrawnTest::chosenPhrasesShowInBothLists()
     QTRY_VERIFY(left->hasFocus());
     QVERIFY(!right->hasFocus());
     const QRect row = right->visualItemRect(right->item(0));
-    QCOMPARE(commonest(drawn(right->viewport(), row)), right->palette().color(QPalette::Active, QPalette::Highlight));
+    const double measured = contrast(commonest(drawn(right->viewport(), row)), right->palette().color(QPalette::Base));
+    QVERIFY2(measured >= 3, qPrintable(u"%1:1"_s.arg(measured, 0, 'f', 2)));
 }
 
 void DrawnTest::qtTextsAreBulgarian()
