@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recording and withdrawing answers, and the command buttons that lead there.
 
-#include "app/fault.h"
+#include "base/fault.h"
 #include "app/testwindow.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Обясни": the correct partner of a left phrase, with its explanation lines.
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "app/testwindow.h"
 
 using namespace Qt::StringLiterals;

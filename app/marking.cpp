@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Marking the test, and what selecting a row of the three lists shows.
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "app/testwindow.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The thumbnail of the phrase in hand and its enlargement in the picture window.
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "app/testwindow.h"
 
 void TestWindow::Show_Picture(qint16 k)

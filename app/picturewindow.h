@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/controls.h"
+#include "base/controls.h"
 #include "content/testdefinition.h"
 
 // The window in which a phrase's picture is shown enlarged. Hidden until the

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the test window: the working lists filled from the test.
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "app/testwindow.h"
 
-#include "app/fault.h"
+#include "base/fault.h"
 
 int TestWindow::dataPosition(const QStringList &phrases, const QString &text)
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/controls.h"
+#include "base/controls.h"
 #include "app/picturewindow.h"
-#include "app/stringlist.h"
+#include "base/stringlist.h"
 #include "content/testdefinition.h"
 
 #include <QCollator>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/appearancerecord.h"
 
-#include "app/numbers.h"
-#include "app/stringlist.h"
+#include "base/numbers.h"
+#include "base/stringlist.h"
 #include "app/testwindow.h"
 
 using namespace Qt::StringLiterals;

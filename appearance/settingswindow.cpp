@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/settingswindow.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "app/testwindow.h"
 #include "appearance/appearancerecord.h"
 #include "appearance/settingswindowlayout.h"

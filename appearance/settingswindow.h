@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/colour.h"
-#include "app/controls.h"
+#include "base/colour.h"
+#include "base/controls.h"
 #include "appearance/fonttoolkit.h"
 
 #include <QCollator>

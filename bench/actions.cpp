@@ -7,11 +7,12 @@
 //   bench_actions [TESTS] [KIND]      (default 20 whole tests)
 // Under callgrind, started with --collect-atstart=no, only the actions of
 // KIND are counted: the instructions of one such action are the total
-// divided by the number of them printed.
+// divided by N of the last line, "counted actions: N", printed when KIND is
+// given so that a script finds the number by its name.
 
 #include "content/biologytest.h"
 #include "ui/program.h"
-#include "ui/testwindowview.h"
+#include "ui/windows/testwindowview.h"
 #include "widgettestsupport.h"
 
 #include <QApplication>
@@ -64,6 +65,8 @@ public:
             all += it.value();
         }
         print(u"all actions"_s, all);
+        if (!m_counted.isEmpty())
+            std::printf("counted actions: %lld\n", static_cast<long long>(m_samples.value(m_counted).size()));
     }
 
 private:

@@ -9,7 +9,7 @@
 
 #include "content/biologytest.h"
 #include "ui/program.h"
-#include "ui/testwindowview.h"
+#include "ui/windows/testwindowview.h"
 
 #include <QApplication>
 #include <QLabel>

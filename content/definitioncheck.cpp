@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/definitioncheck.h"
 
-#include "app/fault.h"
-#include "app/numbers.h"
+#include "base/fault.h"
+#include "base/numbers.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "content/picture.h"
+#include "base/picture.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,10 +7,10 @@
 #include "accessibilityevents.h"
 #include "content/biologytest.h"
 #include "testsupport.h"
-#include "ui/picturewindowview.h"
+#include "ui/windows/picturewindowview.h"
 #include "ui/program.h"
-#include "ui/settingswindowview.h"
-#include "ui/testwindowview.h"
+#include "ui/windows/settingswindowview.h"
+#include "ui/windows/testwindowview.h"
 #include "widgettestsupport.h"
 
 #include <QAccessible>

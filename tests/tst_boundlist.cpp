@@ -5,10 +5,10 @@
 // one widget at a time.
 
 #include "accessibilityevents.h"
-#include "app/fault.h"
+#include "base/fault.h"
 #include "testsupport.h"
-#include "ui/binding.h"
-#include "ui/boundlist.h"
+#include "ui/binding/binding.h"
+#include "ui/binding/boundlist.h"
 #include "widgettestsupport.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The contrast measure and the readable shades drawn for the program's texts.
 
-#include "app/contrast.h"
+#include "base/contrast.h"
 
 #include <QTest>
 

@@ -3,13 +3,13 @@
 // faces, the option buttons' swatches, the verdict, and the contrast of every
 // text under a light and under a dark desktop palette.
 
-#include "app/contrast.h"
+#include "base/contrast.h"
 #include "content/biologytest.h"
 #include "testsupport.h"
 #include "ui/program.h"
-#include "ui/qtcolour.h"
-#include "ui/settingswindowview.h"
-#include "ui/testwindowview.h"
+#include "ui/look/qtcolour.h"
+#include "ui/windows/settingswindowview.h"
+#include "ui/windows/testwindowview.h"
 #include "widgettestsupport.h"
 
 #include <QAbstractScrollArea>

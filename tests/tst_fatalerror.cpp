@@ -7,7 +7,7 @@
 #include "content/biologytest.h"
 #include "testsupport.h"
 #include "ui/program.h"
-#include "ui/testwindowview.h"
+#include "ui/windows/testwindowview.h"
 #include "widgettestsupport.h"
 
 #include <QApplication>

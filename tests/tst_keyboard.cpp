@@ -7,8 +7,8 @@
 #include "content/biologytest.h"
 #include "testsupport.h"
 #include "ui/program.h"
-#include "ui/settingswindowview.h"
-#include "ui/testwindowview.h"
+#include "ui/windows/settingswindowview.h"
+#include "ui/windows/testwindowview.h"
 #include "widgettestsupport.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/fault.h"
-#include "app/numbers.h"
+#include "base/fault.h"
+#include "base/numbers.h"
 
 #include <QTest>
 

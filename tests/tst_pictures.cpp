@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/fault.h"
+#include "base/fault.h"
 #include "content/biologytest.h"
 #include "testsupport.h"
 

@@ -4,7 +4,7 @@
 // in, and show each change.
 
 #include "testsupport.h"
-#include "ui/scrollbarpainter.h"
+#include "ui/painting/scrollbarpainter.h"
 
 #include <QListWidget>
 #include <QScrollBar>

@@ -6,10 +6,10 @@
 #include "content/biologytest.h"
 #include "testsupport.h"
 #include "ui/program.h"
-#include "ui/qtcolour.h"
-#include "ui/settingswindowview.h"
-#include "ui/testwindowview.h"
-#include "ui/twips.h"
+#include "ui/look/qtcolour.h"
+#include "ui/windows/settingswindowview.h"
+#include "ui/windows/testwindowview.h"
+#include "ui/binding/twips.h"
 #include "widgettestsupport.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/fault.h"
-#include "app/stringlist.h"
+#include "base/fault.h"
+#include "base/stringlist.h"
 #include "testsupport.h"
 
 #include <QTest>

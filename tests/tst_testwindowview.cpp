@@ -4,11 +4,11 @@
 
 #include "content/biologytest.h"
 #include "testsupport.h"
-#include "ui/picturewindowview.h"
+#include "ui/windows/picturewindowview.h"
 #include "ui/program.h"
-#include "ui/qtcolour.h"
-#include "ui/testwindowview.h"
-#include "ui/twips.h"
+#include "ui/look/qtcolour.h"
+#include "ui/windows/testwindowview.h"
+#include "ui/binding/twips.h"
 #include "widgettestsupport.h"
 
 #include <QBuffer>

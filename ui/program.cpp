@@ -2,11 +2,11 @@
 #include "ui/program.h"
 
 #include "ui/fatalerror.h"
-#include "ui/fonttoolkit.h"
+#include "ui/windows/qtfonttoolkit.h"
 #include "ui/qttranslation.h"
-#include "ui/samelook.h"
-#include "ui/settingswindowview.h"
-#include "ui/testwindowview.h"
+#include "ui/look/samelook.h"
+#include "ui/windows/settingswindowview.h"
+#include "ui/windows/testwindowview.h"
 
 #include <QApplication>
 #include <QLocale>

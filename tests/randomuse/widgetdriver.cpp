@@ -3,8 +3,8 @@
 
 #include "content/biologytest.h"
 #include "ui/program.h"
-#include "ui/settingswindowview.h"
-#include "ui/testwindowview.h"
+#include "ui/windows/settingswindowview.h"
+#include "ui/windows/testwindowview.h"
 #include "widgettestsupport.h"
 
 #include <QListWidget>

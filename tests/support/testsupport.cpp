@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 
 #include <QRegularExpression>
 #include <QTest>

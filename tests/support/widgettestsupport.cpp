@@ -2,8 +2,8 @@
 #include "widgettestsupport.h"
 
 #include "ui/program.h"
-#include "ui/settingswindowview.h"
-#include "ui/testwindowview.h"
+#include "ui/windows/settingswindowview.h"
+#include "ui/windows/testwindowview.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/binding/boundlist.h"
+
+#include "ui/binding/binding.h"
+#include "ui/fatalerror.h"
+#include "ui/painting/scrollbarpainter.h"
+#include "ui/painting/textitemdelegate.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QSignalBlocker>
+
+namespace {
+
+// A row whose accessible text and description come from its list.
+class BoundItem : public QListWidgetItem
+{
+public:
+    explicit BoundItem(const QString &text) : QListWidgetItem(text) {}
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole)
+            if (const auto *list = qobject_cast<const BoundList *>(listWidget()))
+                if (const std::optional<QString> spoken = list->spoken(role, list->row(this)))
+                    return *spoken;
+        return QListWidgetItem::data(role);
+    }
+};
+
+} // namespace
+
+BoundList::BoundList(ListBox &list, int logicalDpi, QWidget *parent) : QListWidget(parent), m_list(list)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new TextItemDelegate(this));
+    ScrollBarPainter::install(this);
+    for (int row = 0; row < m_list.count(); ++row)
+        insertRow(row);
+    showCurrent();
+    // Bound before it is observed: a list that another widget shows fails
+    // in bindControl, and one observed elsewhere fails after it, where this
+    // widget's end unbinds the control again.
+    Binding::bindControl(this, m_list, logicalDpi);
+    m_list.setObserver(this);
+    // Qt makes the first row current when the focus comes other than by a
+    // click to a list without one (QAbstractItemView::focusInEvent). Undone
+    // inside Qt's signal: deferred, it would come only after the input that
+    // the window system delivers with the focus change, so that Tab, then
+    // Down, would skip the first row, and Tab, then Space, choose it.
+    connect(this, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_learnerActing)
+            showCurrent();
+    });
+}
+
+BoundList::~BoundList()
+{
+    m_list.setObserver(nullptr);
+}
+
+// Qt moves the current row inside its mouse and key handlers, before the
+// state hears of it. While they run, the move is the learner's: the
+// correction leaves it, and the screen reader hears of the row.
+template<typename BaseHandler> void BoundList::asLearner(BaseHandler &&handler)
+{
+    m_learnerActing = true;
+    handler();
+    m_learnerActing = false;
+    const int row = currentRow();
+    if (row >= 0 && row != m_list.currentIndex())
+        FatalError::guard([&] { m_list.setCurrentIndex(row); });
+    showCurrent();
+}
+
+void BoundList::mousePressEvent(QMouseEvent *event)
+{
+    asLearner([&] { QListWidget::mousePressEvent(event); });
+}
+
+void BoundList::mouseMoveEvent(QMouseEvent *event)
+{
+    asLearner([&] { QListWidget::mouseMoveEvent(event); });
+}
+
+void BoundList::mouseReleaseEvent(QMouseEvent *event)
+{
+    asLearner([&] { QListWidget::mouseReleaseEvent(event); });
+}
+
+void BoundList::keyPressEvent(QKeyEvent *event)
+{
+    asLearner([&] { QListWidget::keyPressEvent(event); });
+}
+
+// Qt repaints the whole list when it gains or loses the focus: every row,
+// both scroll bars and the window behind the frame, twice for each click
+// that takes the focus from one list to another. Only the frame and the
+// current row show the focus (QListView marks no other row with it).
+template<typename BaseHandler> void BoundList::repaintingWhatFocusChanges(BaseHandler &&handler)
+{
+    const int before = currentRow();
+    const bool listUpdates = !testAttribute(Qt::WA_UpdatesDisabled);
+    const bool rowUpdates = !viewport()->testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled);
+    handler();
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, !rowUpdates);
+    setAttribute(Qt::WA_UpdatesDisabled, !listUpdates);
+    update(QRegion(rect()).subtracted(contentsRect()));
+    for (const int row : {before, currentRow()})
+        if (row >= 0)
+            viewport()->update(visualItemRect(item(row)));
+}
+
+void BoundList::focusInEvent(QFocusEvent *event)
+{
+    repaintingWhatFocusChanges([&] { QListWidget::focusInEvent(event); });
+    // Qt tells the screen reader of the list itself only after this returns,
+    // and of no row; the current row follows, so that its phrase is named.
+    // A click names the row it chooses.
+    if (event->reason() != Qt::MouseFocusReason)
+        QMetaObject::invokeMethod(this, [this] { speakCurrentRow(); }, Qt::QueuedConnection);
+}
+
+void BoundList::focusOutEvent(QFocusEvent *event)
+{
+    repaintingWhatFocusChanges([&] { QListWidget::focusOutEvent(event); });
+}
+
+void BoundList::speakCurrentRow()
+{
+    const int row = m_list.currentIndex();
+    if (!hasFocus() || row < 0)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool BoundList::speaksOf(int row) const
+{
+    return hasFocus() && (m_learnerActing || row == m_list.currentIndex());
+}
+
+// QListView tells the screen reader of every new current or selected row,
+// even in a list without the focus, and of the rows that Qt chooses on its
+// own before they are undone; QAbstractItemView does the rest without it.
+void BoundList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (speaksOf(current.row()))
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void BoundList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    const QModelIndexList rows = selected.indexes();
+    if (speaksOf(rows.isEmpty() ? -1 : rows.first().row()))
+        QListWidget::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void BoundList::showCurrent()
+{
+    // The correction that Qt's signals run from here finds the row shown.
+    const int row = m_list.currentIndex();
+    if (row == currentRow() && (row < 0 || item(row)->isSelected()))
+        return;
+    if (row < 0) {
+        setCurrentRow(-1);
+        clearSelection();
+    } else {
+        setCurrentRow(row);
+        scrollToItem(item(row));
+    }
+}
+
+void BoundList::setSpokenRows(RowText text, RowText description)
+{
+    m_spokenText = std::move(text);
+    m_spokenDescription = std::move(description);
+}
+
+std::optional<QString> BoundList::spoken(int role, int row) const
+{
+    const RowText &source = role == Qt::AccessibleTextRole ? m_spokenText : m_spokenDescription;
+    if (!source || row < 0)
+        return std::nullopt;
+    return source(row);
+}
+
+void BoundList::insertRow(int row)
+{
+    insertItem(row, new BoundItem(m_list.item(row)));
+}
+
+void BoundList::itemInserted(int row)
+{
+    insertRow(row);
+    showCurrent();
+}
+
+void BoundList::itemRemoved(int row)
+{
+    {
+        // Removing the current row, Qt makes a neighbour current and selected
+        // (QAbstractItemView::rowsAboutToBeRemoved) while the widget still has
+        // the row that the state has dropped. Undone there, the screen reader
+        // would hear of the neighbour by its old number, and a row's spoken
+        // text is the state's row of that number: showCurrent undoes the move
+        // once the rows agree.
+        const QSignalBlocker blocker(this);
+        delete takeItem(row);
+    }
+    showCurrent();
+}
+
+void BoundList::itemReplaced(int row)
+{
+    item(row)->setText(m_list.item(row));
+}
+
+void BoundList::cleared()
+{
+    clear();
+    showCurrent();
+}
+
+void BoundList::currentIndexChanged(int)
+{
+    showCurrent();
+}

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/qtfonttoolkit.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+
+FontToolkit qtFontToolkit()
+{
+    return FontToolkit{[] { return QFontDatabase::families(); },
+                       [](const QString &family, double points) {
+                           QFont font(family);
+                           font.setPointSizeF(points);
+                           return QFontInfo(font).pointSizeF();
+                       }};
+}
