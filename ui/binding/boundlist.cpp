@@ -3,7 +3,7 @@
 
 #include "ui/binding/binding.h"
 #include "ui/fatalerror.h"
-#include "ui/painting/scrollbarpainter.h"
+#include "ui/painting/scrollbar.h"
 #include "ui/painting/textitemdelegate.h"
 
 #include <QAccessible>
@@ -34,7 +34,7 @@ BoundList::BoundList(ListBox &list, int logicalDpi, QWidget *parent) : QListWidg
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new TextItemDelegate(this));
-    ScrollBarPainter::install(this);
+    ScrollBar::install(this);
     for (int row = 0; row < m_list.count(); ++row)
         insertRow(row);
     showCurrent();

@@ -36,18 +36,28 @@ std::optional<QColor> rowBackground(const QStyleOptionViewItem &option)
 
 TextItemDelegate::TextItemDelegate(QObject *parent) : QStyledItemDelegate(parent), m_rows(keptBytes) {}
 
-void TextItemDelegate::useFont(const QFont &font) const
+// A text's size and glyphs depend on the style's margins, the font and,
+// through hinting, the device pixel ratio; a row's pixels on all of the
+// look. A row's own font is checked too, for a model that gives one.
+void TextItemDelegate::followLook(const QStyleOptionViewItem &option) const
 {
-    if (font == m_font)
-        return;
-    m_font = font;
+    if ((option.widget && m_look.changedFor(option.widget)) || option.font != m_font) {
+        forgetAll();
+        m_font = option.font;
+    }
+}
+
+void TextItemDelegate::forgetAll() const
+{
     m_texts.clear();
     m_sizes.clear();
+    m_rows.clear();
+    m_paintedOnce.clear();
+    m_imagesMatch.reset();
 }
 
 const QStaticText &TextItemDelegate::laidOut(const QString &text, const QFont &font) const
 {
-    useFont(font);
     auto found = m_texts.find(text);
     if (found == m_texts.end()) {
         QStaticText staticText(text);
@@ -61,7 +71,7 @@ const QStaticText &TextItemDelegate::laidOut(const QString &text, const QFont &f
 
 QSize TextItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    useFont(option.font);
+    followLook(option);
     const QString text = index.data(Qt::DisplayRole).toString();
     auto found = m_sizes.constFind(text);
     if (found == m_sizes.cend()) {
@@ -79,9 +89,11 @@ void TextItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     initStyleOption(&opt, index);
     const QString text = opt.text;
     opt.text.clear(); // the panel only: background, selection, focus
+    followLook(opt);
 
     const QImage *buffer = windowBuffer(*painter);
-    const bool imagesPossible = buffer && rowBackground(opt) && !opt.rect.isEmpty();
+    const bool imagesPossible = buffer && rowBackground(opt) && !opt.rect.isEmpty()
+                                && !(opt.widget && styleAnimates(opt.widget));
     if (imagesPossible && !m_imagesMatch) {
         paintRow(painter, opt, text);
         m_imagesMatch = imagesMatch(*painter, opt, text);
@@ -100,6 +112,7 @@ void TextItemDelegate::paintKept(QPainter *painter, const QStyleOptionViewItem &
                      option.palette.cacheKey(), option.font, format, background};
     if (const QImage *kept = m_rows.object(key)) {
         painter->drawImage(option.rect.topLeft(), *kept);
+        ++m_rowsFromImages;
         return;
     }
     // A row painted once may never be painted again: only the second

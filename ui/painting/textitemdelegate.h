@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/painting/look.h"
+
 #include <QCache>
 #include <QFont>
 #include <QHash>
@@ -22,6 +24,10 @@
 // blending their letters anew took a sixth of its instructions. Images are
 // used only where they draw exactly what painting draws, which the delegate
 // checks once against the first row it paints whole on the window's buffer.
+//
+// Everything kept, that verdict among it, is dropped when the list's look
+// (style, palette, font, device pixel ratio) changes; and nothing is kept
+// while the style animates the list.
 class TextItemDelegate : public QStyledItemDelegate
 {
 public:
@@ -29,6 +35,10 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // How many rows were drawn from their kept images, for the tests that
+    // see the fast way is still taken.
+    int rowsFromImages() const { return m_rowsFromImages; }
 
 private:
     // Everything a row's pixels are drawn from.
@@ -51,7 +61,8 @@ private:
         }
     };
 
-    void useFont(const QFont &font) const;
+    void followLook(const QStyleOptionViewItem &option) const;
+    void forgetAll() const;
     const QStaticText &laidOut(const QString &text, const QFont &font) const;
     void paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QString &text) const;
     void paintKept(QPainter *painter, const QStyleOptionViewItem &option, const QString &text,
@@ -60,10 +71,12 @@ private:
                     QImage::Format format) const;
     std::optional<bool> imagesMatch(const QPainter &painter, const QStyleOptionViewItem &option, const QString &text) const;
 
+    mutable Look m_look;
     mutable QFont m_font;
     mutable QHash<QString, QStaticText> m_texts;
     mutable QHash<QString, QSize> m_sizes;
     mutable QCache<RowKey, QImage> m_rows;
     mutable QSet<RowKey> m_paintedOnce;
     mutable std::optional<bool> m_imagesMatch;
+    mutable int m_rowsFromImages = 0;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/readonlytext.h"
 
-#include "ui/painting/scrollbarpainter.h"
+#include "ui/painting/scrollbar.h"
 
 #include <QTextBlock>
 
@@ -10,7 +10,7 @@ ReadOnlyText::ReadOnlyText(QWidget *parent) : QPlainTextEdit(parent)
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
-    ScrollBarPainter::install(this);
+    ScrollBar::install(this);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { moveToFirstText(); });
 }
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scroll bars painted in bands, or given back the pixels kept from their
 // last painting, look exactly as Qt paints them, in every state they rest
-// in, and show each change.
+// in, and show each change: of their value, and of their style.
 
 #include "testsupport.h"
-#include "ui/painting/scrollbarpainter.h"
+#include "ui/painting/scrollbar.h"
 
-#include <QListWidget>
-#include <QScrollBar>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <memory>
@@ -15,7 +14,7 @@
 namespace {
 
 // What the scroll bar's own painting draws, into an image as a window's
-// buffer: with the painter installed, the painter's bands or kept pixels.
+// buffer: for the program's scroll bar, its bands or kept pixels.
 QImage drawn(QScrollBar *bar)
 {
     QImage image(bar->size(), QImage::Format_RGB32);
@@ -26,7 +25,7 @@ QImage drawn(QScrollBar *bar)
 
 } // namespace
 
-class ScrollBarPainterTest : public QObject
+class ScrollBarTest : public QObject
 {
     Q_OBJECT
 
@@ -34,14 +33,15 @@ private Q_SLOTS:
     void init();
     void samePixelsAsQt_data();
     void samePixelsAsQt();
+    void anotherStyleIsPaintedAnew();
 };
 
-void ScrollBarPainterTest::init()
+void ScrollBarTest::init()
 {
     TestSupport::failOnStrayWarnings();
 }
 
-void ScrollBarPainterTest::samePixelsAsQt_data()
+void ScrollBarTest::samePixelsAsQt_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<int>("length");
@@ -65,7 +65,7 @@ void ScrollBarPainterTest::samePixelsAsQt_data()
     }
 }
 
-void ScrollBarPainterTest::samePixelsAsQt()
+void ScrollBarTest::samePixelsAsQt()
 {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(int, length);
@@ -74,19 +74,12 @@ void ScrollBarPainterTest::samePixelsAsQt()
     QFETCH(bool, enabled);
     QFETCH(bool, dark);
 
-    // The same scroll bar painted by Qt, and through the painter three
+    // The same scroll bar painted by Qt, and by the program's own three
     // times: the second painting is kept, the third comes from what was
-    // kept. Then once more after a change. The bars leave their lists,
-    // whose layouts would size them.
-    QListWidget plain;
-    QListWidget painted;
-    ScrollBarPainter::install(&painted);
-    const std::array<std::unique_ptr<QScrollBar>, 2> bars = {
-        std::unique_ptr<QScrollBar>(orientation == Qt::Vertical ? plain.verticalScrollBar() : plain.horizontalScrollBar()),
-        std::unique_ptr<QScrollBar>(orientation == Qt::Vertical ? painted.verticalScrollBar()
-                                                                 : painted.horizontalScrollBar())};
+    // kept. Then once more after a change.
+    const std::array<std::unique_ptr<QScrollBar>, 2> bars = {std::make_unique<QScrollBar>(orientation, nullptr),
+                                                             std::make_unique<ScrollBar>(orientation, nullptr)};
     for (const auto &bar : bars) {
-        bar->setParent(nullptr);
         if (dark)
             bar->setPalette(QPalette(QColor(238, 238, 236), QColor(53, 53, 53)));
         bar->resize(orientation == Qt::Vertical ? QSize(14, length) : QSize(length, 14));
@@ -98,10 +91,37 @@ void ScrollBarPainterTest::samePixelsAsQt()
     const QImage expected = drawn(bars[0].get());
     for (int painting = 0; painting < 3; ++painting)
         QCOMPARE(drawn(bars[1].get()), expected);
+    QCOMPARE(static_cast<ScrollBar *>(bars[1].get())->keptPaintings(), 1);
     for (const auto &bar : bars)
         bar->setValue(maximum - value);
     QCOMPARE(drawn(bars[1].get()), drawn(bars[0].get()));
 }
 
-QTEST_MAIN(ScrollBarPainterTest)
-#include "tst_scrollbarpainter.moc"
+// A bar kept under one style and shown under another draws what the new
+// style draws, also where the new style may take the old one's address,
+// and takes the fast way again from its second painting on.
+void ScrollBarTest::anotherStyleIsPaintedAnew()
+{
+    QScrollBar plain(Qt::Vertical);
+    ScrollBar painted(Qt::Vertical, nullptr);
+    const std::array<QScrollBar *, 2> bars = {&plain, &painted};
+    for (QScrollBar *bar : bars) {
+        bar->resize(14, 135);
+        bar->setRange(0, 20);
+        bar->setValue(5);
+    }
+    for (const char *name : {"Windows", "Fusion", "Fusion"}) {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(QString::fromLatin1(name)));
+        for (QScrollBar *bar : bars)
+            bar->setStyle(style.get());
+        const int keptBefore = painted.keptPaintings();
+        for (int painting = 0; painting < 3; ++painting)
+            QCOMPARE(drawn(&painted), drawn(&plain));
+        QCOMPARE(painted.keptPaintings(), keptBefore + 1);
+        for (QScrollBar *bar : bars)
+            bar->setStyle(nullptr);
+    }
+}
+
+QTEST_MAIN(ScrollBarTest)
+#include "tst_scrollbar.moc"
