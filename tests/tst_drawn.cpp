@@ -24,23 +24,10 @@
 
 using namespace Qt::StringLiterals;
 using WidgetTestSupport::find;
+using WidgetTestSupport::darkDesktopPalette;
 using WidgetTestSupport::openSettings;
 
 namespace {
-
-// The colours of a dark desktop theme, as Qt's GTK theme gives them with
-// Adwaita's dark style: light text on dark grey.
-QPalette darkDesktopPalette()
-{
-    const QColor text(238, 238, 236);
-    const QColor window(53, 53, 53);
-    QPalette palette(text, window, window.lighter(130), window.darker(130), window.darker(115), text,
-                     QColor(255, 255, 255), QColor(45, 45, 45), window);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Highlight, QColor(21, 83, 158));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    return palette;
-}
 
 QImage drawn(QWidget *widget, QRect area = {})
 {

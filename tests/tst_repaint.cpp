@@ -2,27 +2,41 @@
 // The window repaints only what an action changes: after each step of a
 // whole test, by mouse and by keyboard, what the screen shows (the offscreen
 // platform's window buffer) is exactly what painting the window afresh draws.
+// So it does when the look changes while rows and scroll bars are kept: the
+// learner's colours and font size, another style, a dark desktop palette,
+// the window losing and regaining activation, a scroll bar hovered and
+// dragged. And the kept rows and scroll bars are used, which only the
+// benchmarks would otherwise show.
 
 #include "content/biologytest.h"
 #include "testsupport.h"
+#include "ui/painting/scrollbar.h"
+#include "ui/painting/textitemdelegate.h"
 #include "ui/program.h"
 #include "ui/windows/settingswindowview.h"
 #include "ui/windows/testwindowview.h"
 #include "widgettestsupport.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QPushButton>
-#include <QScreen>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyleFactory>
 #include <QTest>
+#include <qpa/qplatformbackingstore.h>
 
 using namespace Qt::StringLiterals;
 using WidgetTestSupport::find;
 
 namespace {
 
+// The window's buffer, which the platform puts on the screen, in the
+// screen's pixels (a grab of the screen gives it scaled down where the
+// screen is scaled).
 QImage onScreen(QWidget *window)
 {
-    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window->backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage paintedAfresh(QWidget *window)
@@ -65,25 +79,39 @@ private Q_SLOTS:
 
     void screenShowsWhatAFreshPaintDraws_data();
     void screenShowsWhatAFreshPaintDraws();
+    void lookChangesWhileRowsAreKept_data();
+    void lookChangesWhileRowsAreKept();
+    void keptRowsAndScrollBarsAreUsed();
 
 private:
     void click(const QString &button);
     void clickRow(const QString &list, int row);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     QString staleOnScreen(const QString &step);
+    QString recordPairs(int count, const QString &when);
+    QString colourAndSave();
+    QString deactivateAndActivate();
+    QString hoverAndDragScrollBar();
 
     std::unique_ptr<Program> m_program;
+    QString m_style;
+    QPalette m_palette;
 };
 
 void RepaintTest::init()
 {
     TestSupport::failOnStrayWarnings();
+    m_style = QApplication::style()->name();
+    m_palette = QApplication::palette();
     VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, biologyTest(), WidgetTestSupport::Shown::Focused));
 }
 
 void RepaintTest::cleanup()
 {
     m_program.reset();
+    if (QApplication::style()->name() != m_style)
+        QApplication::setStyle(m_style);
+    QApplication::setPalette(m_palette);
 }
 
 void RepaintTest::click(const QString &button)
@@ -177,6 +205,141 @@ void RepaintTest::screenShowsWhatAFreshPaintDraws()
         key(Qt::Key_Down);
         VERIFY_NO_PROBLEM(staleOnScreen(u"the next answer by its arrow"_s));
     }
+}
+
+// Records pairs from the middle of the lists by mouse, each step checked.
+QString RepaintTest::recordPairs(int count, const QString &when)
+{
+    const TestWindow &state = m_program->testWindow();
+    for (int pair = 0; pair < count; ++pair) {
+        const QString name = when + u", pair %1"_s.arg(pair);
+        clickRow(u"Slowo_0"_s, state.Slowo[0].count() / 2);
+        if (QString stale = staleOnScreen(name + u", left phrase"_s); !stale.isEmpty())
+            return stale;
+        clickRow(u"Slowo_1"_s, state.Slowo[1].count() / 2);
+        if (QString stale = staleOnScreen(name + u", right phrase"_s); !stale.isEmpty())
+            return stale;
+        click(u"Uprawl_0"_s);
+        if (QString stale = staleOnScreen(name + u" recorded"_s); !stale.isEmpty())
+            return stale;
+    }
+    return {};
+}
+
+// The learner's field colour and a font size, then "Запис": the lists'
+// palette and font change while their rows are kept.
+QString RepaintTest::colourAndSave()
+{
+    if (QString problem = WidgetTestSupport::openSettings(*m_program); !problem.isEmpty())
+        return problem;
+    QWidget *settings = m_program->settingsView();
+    QTest::mouseClick(find<QRadioButton>(settings, u"Option1_1"_s), Qt::LeftButton);
+    auto *green = find<QSlider>(settings, u"Slider1_1"_s);
+    green->setFocus();
+    QTest::keyClick(green, Qt::Key_End);
+    if (QString problem = WidgetTestSupport::clickRow(find<QListWidget>(settings, u"List_font_1"_s), 2);
+        !problem.isEmpty())
+        return problem;
+    WidgetTestSupport::menuEntry(m_program->settingsView(), u"mnu_zapis"_s)->trigger();
+    return WidgetTestSupport::waitUntilShown(m_program->view(), WidgetTestSupport::Shown::Focused);
+}
+
+// Another window takes the activation, and the test window gets it back:
+// the chosen rows are drawn in the inactive colours in between.
+QString RepaintTest::deactivateAndActivate()
+{
+    QWidget other;
+    other.setWindowTitle(u"other"_s);
+    other.resize(100, 100);
+    other.show();
+    if (QString problem = WidgetTestSupport::waitUntilShown(&other); !problem.isEmpty())
+        return problem;
+    other.activateWindow();
+    if (!QTest::qWaitForWindowActive(&other))
+        return u"the other window is not active"_s;
+    if (m_program->view()->isActiveWindow())
+        return u"the test window is still active"_s;
+    if (QString stale = staleOnScreen(u"the test window inactive"_s); !stale.isEmpty())
+        return stale;
+    other.hide();
+    return WidgetTestSupport::waitUntilShown(m_program->view(), WidgetTestSupport::Shown::Focused);
+}
+
+// The pointer over the left list's scroll bar, the slider dragged down, the
+// pointer gone again: Qt paints the bar hovered and pressed, the program's
+// scroll bar again once it rests.
+QString RepaintTest::hoverAndDragScrollBar()
+{
+    auto *list = find<QListWidget>(m_program->view(), u"Slowo_0"_s);
+    QScrollBar *bar = list->verticalScrollBar();
+    if (!bar->isVisible())
+        return u"the left list shows no vertical scroll bar"_s;
+    const QPoint slider(bar->width() / 2, 20);
+    QTest::mouseMove(bar, slider);
+    if (QString stale = staleOnScreen(u"the scroll bar hovered"_s); !stale.isEmpty())
+        return stale;
+    QTest::mousePress(bar, Qt::LeftButton, {}, slider);
+    QTest::mouseMove(bar, slider + QPoint(0, 25));
+    if (QString stale = staleOnScreen(u"the scroll bar dragged"_s); !stale.isEmpty())
+        return stale;
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, slider + QPoint(0, 25));
+    QTest::mouseMove(m_program->view(), QPoint(5, m_program->view()->height() - 5));
+    if (bar->underMouse())
+        return u"the pointer did not leave the scroll bar"_s;
+    return staleOnScreen(u"the pointer gone from the scroll bar"_s);
+}
+
+void RepaintTest::lookChangesWhileRowsAreKept_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"colour and font", "another style", "dark desktop", "activation", "scroll bar"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// Rows and scroll bars are kept by the second of a few pairs; then the look
+// changes, and the screen must show the new look, also as more pairs keep
+// rows anew. A style or palette changed back is a change too.
+void RepaintTest::lookChangesWhileRowsAreKept()
+{
+    QFETCH(QString, change);
+    VERIFY_NO_PROBLEM(recordPairs(3, u"before"_s));
+    if (change == u"colour and font"_s) {
+        VERIFY_NO_PROBLEM(colourAndSave());
+    } else if (change == u"another style"_s) {
+        QApplication::setStyle(u"Windows"_s);
+    } else if (change == u"dark desktop"_s) {
+        QApplication::setPalette(WidgetTestSupport::darkDesktopPalette());
+    } else if (change == u"activation"_s) {
+        VERIFY_NO_PROBLEM(deactivateAndActivate());
+    } else {
+        VERIFY_NO_PROBLEM(hoverAndDragScrollBar());
+    }
+    VERIFY_NO_PROBLEM(staleOnScreen(change));
+    VERIFY_NO_PROBLEM(recordPairs(3, change));
+    QApplication::setStyle(m_style);
+    QApplication::setPalette(m_palette);
+    VERIFY_NO_PROBLEM(staleOnScreen(u"the desktop's look again"_s));
+    VERIFY_NO_PROBLEM(recordPairs(2, u"the desktop's look again"_s));
+}
+
+// A whole pair repaints three lists and their scroll bars: from the second
+// pair on, rows come from kept images and scroll bars get back their kept
+// pixels. Should Qt stop handing the program its window's buffer, this fails
+// where otherwise only the benchmarks would slow down.
+void RepaintTest::keptRowsAndScrollBarsAreUsed()
+{
+    if (m_program->view()->devicePixelRatio() != 1.0)
+        QSKIP("On a scaled screen Qt paints rows and scroll bars itself.");
+    VERIFY_NO_PROBLEM(recordPairs(4, u"pairs"_s));
+    int rowsFromImages = 0;
+    for (const auto *list : m_program->view()->findChildren<QListWidget *>())
+        if (const auto *delegate = dynamic_cast<const TextItemDelegate *>(list->itemDelegate()))
+            rowsFromImages += delegate->rowsFromImages();
+    int keptPaintings = 0;
+    for (const auto *bar : m_program->view()->findChildren<ScrollBar *>())
+        keptPaintings += bar->keptPaintings();
+    QVERIFY2(rowsFromImages > 0, "no row was drawn from a kept image");
+    QVERIFY2(keptPaintings > 0, "no scroll bar got back its kept pixels");
 }
 
 QTEST_MAIN(RepaintTest)

@@ -45,6 +45,18 @@ void settle()
     }
 }
 
+QPalette darkDesktopPalette()
+{
+    const QColor text(238, 238, 236);
+    const QColor window(53, 53, 53);
+    QPalette palette(text, window, window.lighter(130), window.darker(130), window.darker(115), text,
+                     QColor(255, 255, 255), QColor(45, 45, 45), window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, QColor(21, 83, 158));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
 QString openSettings(Program &program)
 {
     menuEntry(program.view(), u"Cwqt"_s)->trigger();

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPalette>
 #include <QString>
 
 #include <memory>
@@ -35,6 +36,10 @@ QString start(std::unique_ptr<Program> &program, const TestDefinition &test, Sho
 // Runs the event loop until it has nothing left to do: the repaints, and
 // the layouts that lists run on a zero timer after a change.
 void settle();
+
+// The colours of a dark desktop theme, as Qt's GTK theme gives them with
+// Adwaita's dark style: light text on dark grey.
+QPalette darkDesktopPalette();
 
 // Chooses "Color" in the test window's menu and waits until the settings
 // window is exposed.

@@ -44,6 +44,18 @@ void ScrollBar::paintEvent(QPaintEvent *event)
         QScrollBar::paintEvent(event);
 }
 
+// Dropped as the change comes, before Qt decides what to repaint for it: a
+// bar that the new style does not cover whole must no longer be opaque to
+// Qt then. A change of the device pixel ratio, which comes without an
+// event of its own here, is found as the bar paints.
+void ScrollBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::FontChange)
+        forget();
+    QScrollBar::changeEvent(event);
+}
+
 void ScrollBar::forget()
 {
     m_paintedBefore = false;
