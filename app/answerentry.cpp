@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recording and withdrawing answers, and the command buttons that lead there.
 
-#include "base/fault.h"
 #include "app/testwindow.h"
+#include "base/fault.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Обясни": the correct partner of a left phrase, with its explanation lines.
 
-#include "base/numbers.h"
 #include "app/testwindow.h"
+#include "base/numbers.h"
 
 using namespace Qt::StringLiterals;
 

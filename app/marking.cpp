@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Marking the test, and what selecting a row of the three lists shows.
 
-#include "base/numbers.h"
 #include "app/testwindow.h"
+#include "base/numbers.h"
 
 using namespace Qt::StringLiterals;
 

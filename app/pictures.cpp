@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The thumbnail of the phrase in hand and its enlargement in the picture window.
 
-#include "base/numbers.h"
 #include "app/testwindow.h"
+#include "base/numbers.h"
 
 void TestWindow::Show_Picture(qint16 k)
 {

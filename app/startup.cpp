@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the test window: the working lists filled from the test.
 
-#include "base/numbers.h"
 #include "app/testwindow.h"
+#include "base/numbers.h"
 
 #include "base/fault.h"
 

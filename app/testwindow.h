@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "base/controls.h"
 #include "app/picturewindow.h"
+#include "base/controls.h"
 #include "base/stringlist.h"
 #include "content/testdefinition.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/appearancerecord.h"
 
+#include "app/testwindow.h"
 #include "base/numbers.h"
 #include "base/stringlist.h"
-#include "app/testwindow.h"
 
 using namespace Qt::StringLiterals;
 

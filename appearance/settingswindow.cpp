@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/settingswindow.h"
 
-#include "base/numbers.h"
 #include "app/testwindow.h"
 #include "appearance/appearancerecord.h"
 #include "appearance/settingswindowlayout.h"
+#include "base/numbers.h"
 
 using namespace Qt::StringLiterals;
 using AppearanceRecord::colourAt;

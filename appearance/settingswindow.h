@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "appearance/fonttoolkit.h"
 #include "base/colour.h"
 #include "base/controls.h"
-#include "appearance/fonttoolkit.h"
 
 #include <QCollator>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/colour.h"
-#include "base/stringlist.h"
 #include "base/picture.h"
+#include "base/stringlist.h"
 
 #include <QString>
 

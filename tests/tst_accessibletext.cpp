@@ -7,12 +7,12 @@
 
 #include "content/biologytest.h"
 #include "testsupport.h"
-#include "ui/windows/picturewindowview.h"
+#include "ui/accessibility/textboundaries.h"
 #include "ui/program.h"
 #include "ui/widgets/readonlyline.h"
+#include "ui/windows/picturewindowview.h"
 #include "ui/windows/settingswindowview.h"
 #include "ui/windows/testwindowview.h"
-#include "ui/accessibility/textboundaries.h"
 #include "widgettestsupport.h"
 
 #include <QAccessible>

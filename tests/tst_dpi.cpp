@@ -7,10 +7,10 @@
 #include "appearance/settingswindow.h"
 #include "content/biologytest.h"
 #include "testsupport.h"
+#include "ui/binding/twips.h"
 #include "ui/program.h"
 #include "ui/windows/settingswindowview.h"
 #include "ui/windows/testwindowview.h"
-#include "ui/binding/twips.h"
 #include "widgettestsupport.h"
 
 #include <QFontInfo>

@@ -5,11 +5,11 @@
 #include "appearance/settingswindow.h"
 #include "content/biologytest.h"
 #include "testsupport.h"
-#include "ui/program.h"
+#include "ui/binding/twips.h"
 #include "ui/look/qtcolour.h"
+#include "ui/program.h"
 #include "ui/windows/settingswindowview.h"
 #include "ui/windows/testwindowview.h"
-#include "ui/binding/twips.h"
 #include "widgettestsupport.h"
 
 #include <QLabel>

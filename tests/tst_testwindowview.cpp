@@ -4,11 +4,11 @@
 
 #include "content/biologytest.h"
 #include "testsupport.h"
-#include "ui/windows/picturewindowview.h"
-#include "ui/program.h"
-#include "ui/look/qtcolour.h"
-#include "ui/windows/testwindowview.h"
 #include "ui/binding/twips.h"
+#include "ui/look/qtcolour.h"
+#include "ui/program.h"
+#include "ui/windows/picturewindowview.h"
+#include "ui/windows/testwindowview.h"
 #include "widgettestsupport.h"
 
 #include <QBuffer>

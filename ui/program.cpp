@@ -2,9 +2,9 @@
 #include "ui/program.h"
 
 #include "ui/fatalerror.h"
-#include "ui/windows/qtfonttoolkit.h"
-#include "ui/qttranslation.h"
 #include "ui/look/samelook.h"
+#include "ui/qttranslation.h"
+#include "ui/windows/qtfonttoolkit.h"
 #include "ui/windows/settingswindowview.h"
 #include "ui/windows/testwindowview.h"
 

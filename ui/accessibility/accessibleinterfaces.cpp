@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility/accessibleinterfaces.h"
 
+#include "ui/accessibility/textboundaries.h"
 #include "ui/widgets/picturebox.h"
 #include "ui/widgets/readonlyline.h"
 #include "ui/widgets/readonlytext.h"
-#include "ui/accessibility/textboundaries.h"
 
 #include <QAccessibleWidget>
 

@@ -2,21 +2,16 @@
 #include "ui/binding/binding.h"
 
 #include "base/contrast.h"
-#include "ui/widgets/picturebox.h"
+#include "ui/binding/twips.h"
+#include "ui/binding/widgetkind.h"
 #include "ui/look/qtcolour.h"
 #include "ui/look/scheme.h"
-#include "ui/binding/twips.h"
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -25,54 +20,6 @@
 namespace Binding {
 
 namespace {
-
-struct Roles
-{
-    QPalette::ColorRole background;
-    QPalette::ColorRole foreground;
-    // Whether the widget's whole rectangle is filled with the background,
-    // rather than the style drawing it as the widget's field or face.
-    bool fill;
-};
-
-Roles rolesOf(const QWidget *widget)
-{
-    if (qobject_cast<const QPushButton *>(widget))
-        return {QPalette::Button, QPalette::ButtonText, false};
-    if (qobject_cast<const QAbstractScrollArea *>(widget) || qobject_cast<const QLineEdit *>(widget))
-        return {QPalette::Base, QPalette::Text, false};
-    // Labels paint on Window, option buttons on Button.
-    return {widget->backgroundRole(), widget->foregroundRole(), true};
-}
-
-void showText(QWidget *widget, const QString &text)
-{
-    if (qobject_cast<PictureBox *>(widget))
-        return;
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        label->setText(text);
-    else if (auto *button = qobject_cast<QPushButton *>(widget))
-        button->setText(text);
-    else if (auto *lineEdit = qobject_cast<QLineEdit *>(widget))
-        lineEdit->setText(text);
-    else if (auto *textEdit = qobject_cast<QPlainTextEdit *>(widget)) {
-        QString shown = text;
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (textEdit->toPlainText() != shown)
-            textEdit->setPlainText(shown);
-    }
-}
-
-void showPicture(QWidget *widget, const Picture &picture)
-{
-    auto *box = qobject_cast<PictureBox *>(widget);
-    if (!box)
-        return;
-    QPixmap pixmap;
-    if (!picture.isEmpty())
-        pixmap.loadFromData(picture.encoded);
-    box->setPixmap(pixmap);
-}
 
 void showFont(QWidget *widget, const Control &control)
 {
@@ -85,22 +32,17 @@ void showFont(QWidget *widget, const Control &control)
         widget->setFont(font);
 }
 
-// Labels are opaque, as a layout's labels are: on the scheme's window
-// colour unless they have a background of their own, so that the settings
-// window's texts stay readable whatever colour the learner gives its
-// background.
-bool isLabel(const QWidget *widget)
-{
-    return qobject_cast<const QLabel *>(widget) && !qobject_cast<const PictureBox *>(widget);
-}
-
 // A control that the program colours, and every label, is drawn in the
-// program's scheme; the others follow the desktop's theme.
-void showColours(QWidget *widget, const Control &control)
+// program's scheme; the others follow the desktop's theme. Labels are
+// opaque, as a layout's labels are: on the scheme's window colour unless
+// they have a background of their own, so that the settings window's texts
+// stay readable whatever colour the learner gives its background.
+void showColours(QWidget *widget, const WidgetKind &kind, const Control &control)
 {
-    if (!control.background() && !control.foreground() && !isLabel(widget))
+    if (!control.background() && !control.foreground() && !kind.alwaysInScheme)
         return;
-    const Roles roles = rolesOf(widget);
+    const WidgetKind::Roles roles =
+        kind.fieldRoles.value_or(WidgetKind::Roles{widget->backgroundRole(), widget->foregroundRole()});
     QPalette palette = Scheme::palette();
     if (control.background())
         palette.setColor(roles.background, QtColour::from(*control.background()));
@@ -113,17 +55,19 @@ void showColours(QWidget *widget, const Control &control)
                                                  : Contrast::readableShade(*control.foreground(), background);
         palette.setColor(roles.foreground, QtColour::from(text));
     }
-    widget->setAutoFillBackground(roles.fill);
+    widget->setAutoFillBackground(!kind.fieldRoles);
     widget->setPalette(palette);
 }
 
-void showControl(QWidget *widget, const Control &control, int dpi)
+void showControl(QWidget *widget, const WidgetKind &kind, const Control &control, int dpi)
 {
     widget->setGeometry(Twips::toPixels(control.geometry(), dpi));
-    showColours(widget, control);
+    showColours(widget, kind, control);
     showFont(widget, control);
-    showText(widget, control.text());
-    showPicture(widget, control.picture());
+    if (kind.showText)
+        kind.showText(widget, control.text());
+    if (kind.showPicture)
+        kind.showPicture(widget, control.picture());
     widget->setEnabled(control.isEnabled());
     widget->setVisible(control.isVisible());
 }
@@ -133,10 +77,11 @@ void showControl(QWidget *widget, const Control &control, int dpi)
 void bindControl(QWidget *widget, Control &control, int logicalDpi, std::function<void()> showMore)
 {
     QPointer<QWidget> guarded(widget);
-    auto show = [guarded, &control, logicalDpi, showMore = std::move(showMore)] {
+    const WidgetKind &kind = widgetKindOf(widget);
+    auto show = [guarded, &kind, &control, logicalDpi, showMore = std::move(showMore)] {
         if (!guarded)
             return;
-        showControl(guarded, control, logicalDpi);
+        showControl(guarded, kind, control, logicalDpi);
         if (showMore)
             showMore();
     };

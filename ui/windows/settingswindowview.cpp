@@ -6,9 +6,9 @@
 #include "ui/binding/binding.h"
 #include "ui/binding/boundlist.h"
 #include "ui/fatalerror.h"
-#include "ui/windows/laidout.h"
 #include "ui/widgets/picturebox.h"
 #include "ui/widgets/readonlyline.h"
+#include "ui/windows/laidout.h"
 #include "ui/windows/windowsetup.h"
 
 #include <QIcon>

@@ -5,14 +5,14 @@
 #include "app/testwindowlayout.h"
 #include "ui/binding/binding.h"
 #include "ui/binding/boundlist.h"
-#include "ui/widgets/facebutton.h"
 #include "ui/fatalerror.h"
+#include "ui/widgets/facebutton.h"
 #include "ui/widgets/focusablelabel.h"
-#include "ui/windows/laidout.h"
 #include "ui/widgets/picturebox.h"
-#include "ui/windows/picturewindowview.h"
 #include "ui/widgets/readonlyline.h"
 #include "ui/widgets/readonlytext.h"
+#include "ui/windows/laidout.h"
+#include "ui/windows/picturewindowview.h"
 #include "ui/windows/windowsetup.h"
 
 #include <QCloseEvent>
