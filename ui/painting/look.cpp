@@ -6,19 +6,22 @@
 
 #include <algorithm>
 
-bool Look::changedFor(const QWidget *widget)
+Look::Change Look::changeFor(const QWidget *widget)
 {
     const QStyle *style = widget->style();
     const qint64 palette = widget->palette().cacheKey();
     const qreal devicePixelRatio = widget->devicePixelRatioF();
-    if (m_style && m_style == style && m_palette == palette && m_devicePixelRatio == devicePixelRatio
-        && m_font == widget->font())
-        return false;
-    m_style = style;
+    const bool sameLayout = m_style && m_style == style && m_devicePixelRatio == devicePixelRatio
+                            && m_font == widget->font();
+    if (sameLayout && m_palette == palette)
+        return Change::None;
     m_palette = palette;
+    if (sameLayout)
+        return Change::Palette;
+    m_style = style;
     m_font = widget->font();
     m_devicePixelRatio = devicePixelRatio;
-    return true;
+    return Change::Layout;
 }
 
 // Qt's style animations are children of the object they animate.

@@ -18,9 +18,14 @@ class QWidget;
 class Look
 {
 public:
-    // Whether the widget is now drawn with another look than the one kept;
-    // the widget's look is kept from then on.
-    bool changedFor(const QWidget *widget);
+    enum class Change {
+        None,
+        Palette, // the colours only: what is drawn changes, not where
+        Layout,  // the style, font or device pixel ratio, and perhaps the colours
+    };
+    // How the widget's look now differs from the one kept; the widget's look
+    // is kept from then on.
+    Change changeFor(const QWidget *widget);
 
 private:
     QPointer<const QStyle> m_style;

@@ -38,7 +38,7 @@ bool ScrollBar::atRest() const
 
 void ScrollBar::paintEvent(QPaintEvent *event)
 {
-    if (m_look.changedFor(this))
+    if (m_look.changeFor(this) != Look::Change::None)
         forget();
     if (!atRest() || !paintAtRest(event))
         QScrollBar::paintEvent(event);

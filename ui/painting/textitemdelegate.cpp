@@ -34,23 +34,54 @@ std::optional<QColor> rowBackground(const QStyleOptionViewItem &option)
 
 } // namespace
 
-TextItemDelegate::TextItemDelegate(QObject *parent) : QStyledItemDelegate(parent), m_rows(keptBytes) {}
+TextItemDelegate::TextItemDelegate(QObject *parent) : QStyledItemDelegate(parent), m_rows(keptBytes)
+{
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+// The list's own events; the base class takes the events of editors.
+bool TextItemDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != parent())
+        return QStyledItemDelegate::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        m_lookToCheck = true;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
 
 // A text's size and glyphs depend on the style's margins, the font and,
 // through hinting, the device pixel ratio; a row's pixels on all of the
-// look. A row's own font is checked too, for a model that gives one.
+// look, its colours among it. A row's own font is checked too, for a model
+// that gives one.
 void TextItemDelegate::followLook(const QStyleOptionViewItem &option) const
 {
-    if ((option.widget && m_look.changedFor(option.widget)) || option.font != m_font) {
-        forgetAll();
+    if (!m_lookToCheck && option.font == m_font)
+        return;
+    m_lookToCheck = !option.widget;
+    const Look::Change change = option.widget ? m_look.changeFor(option.widget) : Look::Change::None;
+    if (change == Look::Change::Layout || option.font != m_font) {
+        m_texts.clear();
+        m_sizes.clear();
         m_font = option.font;
     }
+    if (change != Look::Change::None)
+        forgetPixels();
 }
 
-void TextItemDelegate::forgetAll() const
+void TextItemDelegate::forgetPixels() const
 {
-    m_texts.clear();
-    m_sizes.clear();
     m_rows.clear();
     m_paintedOnce.clear();
     m_imagesMatch.reset();

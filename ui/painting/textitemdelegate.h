@@ -36,6 +36,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // How many rows were drawn from their kept images, for the tests that
     // see the fast way is still taken.
     int rowsFromImages() const { return m_rowsFromImages; }
@@ -62,7 +64,7 @@ private:
     };
 
     void followLook(const QStyleOptionViewItem &option) const;
-    void forgetAll() const;
+    void forgetPixels() const;
     const QStaticText &laidOut(const QString &text, const QFont &font) const;
     void paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QString &text) const;
     void paintKept(QPainter *painter, const QStyleOptionViewItem &option, const QString &text,
@@ -72,6 +74,9 @@ private:
     std::optional<bool> imagesMatch(const QPainter &painter, const QStyleOptionViewItem &option, const QString &text) const;
 
     mutable Look m_look;
+    // Set as the list hears of a change of its look: asking the look for
+    // every row measured and painted took a few per cent of an action.
+    mutable bool m_lookToCheck = true;
     mutable QFont m_font;
     mutable QHash<QString, QStaticText> m_texts;
     mutable QHash<QString, QSize> m_sizes;
