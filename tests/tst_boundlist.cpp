@@ -227,7 +227,7 @@ void BoundListTest::removedRowsAreReadAsShown()
 {
     QFETCH(int, removed);
     ShownList shown(5, removed);
-    shown.list->setSpokenRows([&state = shown.state](int row) { return state.item(row); }, {});
+    shown.list->speech().setSpokenRows([&state = shown.state](int row) { return state.item(row); }, {});
     VERIFY_NO_PROBLEM(shown.show());
     shown.list->setFocus();
     QCoreApplication::processEvents();

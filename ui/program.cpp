@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/program.h"
 
+#include "ui/accessibility/accessibleinterfaces.h"
 #include "ui/fatalerror.h"
 #include "ui/look/samelook.h"
 #include "ui/qttranslation.h"
@@ -16,6 +17,8 @@ Program::Program(const TestDefinition &test)
 {
     QtTranslation::installBulgarian();
     SameLook::useFusion();
+    // Before any window: every window's widgets are asked about through them.
+    AccessibleInterfaces::install();
     m_state.setExitHandler([] { QCoreApplication::exit(0); });
     m_state.setColorHandler([this] { openSettings(); });
 }

@@ -3,10 +3,10 @@
 
 #include "ui/binding/binding.h"
 #include "ui/fatalerror.h"
+#include "ui/painting/focusrepaint.h"
 #include "ui/painting/scrollbar.h"
 #include "ui/painting/textitemdelegate.h"
 
-#include <QAccessible>
 #include <QFocusEvent>
 #include <QSignalBlocker>
 
@@ -22,7 +22,7 @@ public:
     {
         if (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole)
             if (const auto *list = qobject_cast<const BoundList *>(listWidget()))
-                if (const std::optional<QString> spoken = list->spoken(role, list->row(this)))
+                if (const std::optional<QString> spoken = list->speech().spoken(role, list->row(this)))
                     return *spoken;
         return QListWidgetItem::data(role);
     }
@@ -93,54 +93,25 @@ void BoundList::keyPressEvent(QKeyEvent *event)
     asLearner([&] { QListWidget::keyPressEvent(event); });
 }
 
-// Qt repaints the whole list when it gains or loses the focus: every row,
-// both scroll bars and the window behind the frame, twice for each click
-// that takes the focus from one list to another. Only the frame and the
-// current row show the focus (QListView marks no other row with it).
-template<typename BaseHandler> void BoundList::repaintingWhatFocusChanges(BaseHandler &&handler)
-{
-    const int before = currentRow();
-    const bool listUpdates = !testAttribute(Qt::WA_UpdatesDisabled);
-    const bool rowUpdates = !viewport()->testAttribute(Qt::WA_UpdatesDisabled);
-    setAttribute(Qt::WA_UpdatesDisabled);
-    viewport()->setAttribute(Qt::WA_UpdatesDisabled);
-    handler();
-    viewport()->setAttribute(Qt::WA_UpdatesDisabled, !rowUpdates);
-    setAttribute(Qt::WA_UpdatesDisabled, !listUpdates);
-    update(QRegion(rect()).subtracted(contentsRect()));
-    for (const int row : {before, currentRow()})
-        if (row >= 0)
-            viewport()->update(visualItemRect(item(row)));
-}
-
 void BoundList::focusInEvent(QFocusEvent *event)
 {
-    repaintingWhatFocusChanges([&] { QListWidget::focusInEvent(event); });
+    repaintingWhatFocusChanges(*this, [&] { QListWidget::focusInEvent(event); });
     // Qt tells the screen reader of the list itself only after this returns,
     // and of no row; the current row follows, so that its phrase is named.
     // A click names the row it chooses.
     if (event->reason() != Qt::MouseFocusReason)
-        QMetaObject::invokeMethod(this, [this] { speakCurrentRow(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ListSpeech::speakCurrentRow(*this, m_list.currentIndex()); }, Qt::QueuedConnection);
 }
 
 void BoundList::focusOutEvent(QFocusEvent *event)
 {
-    repaintingWhatFocusChanges([&] { QListWidget::focusOutEvent(event); });
-}
-
-void BoundList::speakCurrentRow()
-{
-    const int row = m_list.currentIndex();
-    if (!hasFocus() || row < 0)
-        return;
-    QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(row);
-    QAccessible::updateAccessibility(&event);
+    repaintingWhatFocusChanges(*this, [&] { QListWidget::focusOutEvent(event); });
 }
 
 bool BoundList::speaksOf(int row) const
 {
-    return hasFocus() && (m_learnerActing || row == m_list.currentIndex());
+    return ListSpeech::speaksOf(*this, row, m_list.currentIndex(), m_learnerActing);
 }
 
 // QListView tells the screen reader of every new current or selected row,
@@ -176,20 +147,6 @@ void BoundList::showCurrent()
         setCurrentRow(row);
         scrollToItem(item(row));
     }
-}
-
-void BoundList::setSpokenRows(RowText text, RowText description)
-{
-    m_spokenText = std::move(text);
-    m_spokenDescription = std::move(description);
-}
-
-std::optional<QString> BoundList::spoken(int role, int row) const
-{
-    const RowText &source = role == Qt::AccessibleTextRole ? m_spokenText : m_spokenDescription;
-    if (!source || row < 0)
-        return std::nullopt;
-    return source(row);
 }
 
 void BoundList::insertRow(int row)

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "base/controls.h"
+#include "ui/accessibility/listspeech.h"
 
 #include <QListWidget>
 
-#include <functional>
-#include <optional>
 
 // A list widget that shows a ListBox row by row and its current index.
 //
@@ -15,10 +14,8 @@
 // at once. Only mouse presses and keys are the learner's selections: they
 // set the state's current index, which runs the list's selection handler.
 //
-// A screen reader hears of rows only while the list has the focus: of the
-// row the learner moves to, and of the current row when Tab brings the
-// focus. Rows that change while the learner is elsewhere (a pair recorded,
-// an answer withdrawn) do not draw the screen reader into the list.
+// What a screen reader hears of the rows is decided by `ListSpeech`; a
+// change of focus repaints only what shows it (`repaintingWhatFocusChanges`).
 class BoundList : public QListWidget, private StringListObserver
 {
     Q_OBJECT
@@ -27,14 +24,9 @@ public:
     BoundList(ListBox &list, int logicalDpi, QWidget *parent);
     ~BoundList() override;
 
-    // How a screen reader reads each row, where it differs from the text
-    // shown: `text` in place of the row's text, `description` after it.
-    // Either may be empty; both are asked for a row when it is read.
-    using RowText = std::function<QString(int row)>;
-    void setSpokenRows(RowText text, RowText description);
-    // The row's text or description (Qt::AccessibleTextRole or
-    // Qt::AccessibleDescriptionRole) as set above; nothing where none is set.
-    std::optional<QString> spoken(int role, int row) const;
+    // How a screen reader reads the rows.
+    ListSpeech &speech() { return m_speech; }
+    const ListSpeech &speech() const { return m_speech; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -54,14 +46,11 @@ private:
     void currentIndexChanged(int row) override;
 
     template<typename BaseHandler> void asLearner(BaseHandler &&handler);
-    template<typename BaseHandler> void repaintingWhatFocusChanges(BaseHandler &&handler);
     void showCurrent();
     void insertRow(int row);
     bool speaksOf(int row) const;
-    void speakCurrentRow();
 
     ListBox &m_list;
     bool m_learnerActing = false;
-    RowText m_spokenText;
-    RowText m_spokenDescription;
+    ListSpeech m_speech;
 };

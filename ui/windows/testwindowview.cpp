@@ -53,8 +53,8 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
         lists[i] = laidOut(new BoundList(state.Slowo[i], dpi, client), layout.row("Slowo", i));
     // An answer is read with a pause between its phrases, and with its
     // verdict once the test is marked.
-    lists[2]->setSpokenRows([this](int row) { return m_state.spokenAnswer(row); },
-                            [this](int row) { return m_state.markedVerdict(row); });
+    lists[2]->speech().setSpokenRows([this](int row) { return m_state.spokenAnswer(row); },
+                                     [this](int row) { return m_state.markedVerdict(row); });
 
     auto *explanation = laidOut(new ReadOnlyText(client), layout.row("Prowerka", 0));
     explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

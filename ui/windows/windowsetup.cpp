@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/windowsetup.h"
 
-#include "ui/accessibility/accessibleinterfaces.h"
 #include "ui/fatalerror.h"
 #include "ui/look/samelook.h"
 
@@ -23,7 +22,6 @@ QWidget *setUpFixedWindow(QMainWindow *window, const QString &name)
     // The icons live in this static library; the linker keeps them only
     // when they are asked for.
     Q_INIT_RESOURCE(icons);
-    AccessibleInterfaces::install();
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint);
     window->setObjectName(name);

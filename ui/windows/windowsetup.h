@@ -15,5 +15,5 @@ QAction *addMenuEntry(QMainWindow *window, const QString &caption, const QString
 
 // Makes the window a fixed one without minimize and maximize boxes, named
 // after its layout, and gives it a client area in the layouts' font; makes
-// the window icons and the program's accessible interfaces available.
+// the window icons available.
 QWidget *setUpFixedWindow(QMainWindow *window, const QString &name);
