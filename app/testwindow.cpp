@@ -2,7 +2,6 @@
 #include "app/testwindow.h"
 
 #include "app/testwindowlayout.h"
-#include "appearance/appearancerecord.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +23,18 @@ const LayoutRow &laidOut(const char *array, int index)
 
 } // namespace
 
+QStringList TestWindow::defaultAppearance()
+{
+    // Target 1's components do not match its colour; every opening of the
+    // settings window recomputes the components from the colours.
+    return {u"всичко това е за управление на цветове"_s,
+            u"Times New Roman"_s, u"12"_s,
+            u"128"_s, u"128"_s, u"0"_s, u"0"_s,
+            u"16777215"_s, u"0"_s, u"128"_s, u"0"_s,
+            u"8"_s, u"8"_s, u"0"_s, u"0"_s,
+            u"192"_s, u"192"_s, u"0"_s, u"0"_s};
+}
+
 // The window as built, before its load handler runs.
 TestWindow::TestWindow(TestDefinition test, const QCollator &collation)
     : window(QString(29, u' '), 11910, 7005),
@@ -32,7 +43,7 @@ TestWindow::TestWindow(TestDefinition test, const QCollator &collation)
       dum_N{StringList(), StringList(), StringList(), StringList(),
             StringList(numbersFromOne(50)), StringList(numbersFromOne(50))},
       Nastroiki(QStringList{u"Zapiswam po-malkiq broj"_s}),
-      Cweta(AppearanceRecord::defaults()),
+      Cweta(defaultAppearance()),
       Ndapis(fromLayout(testWindowLayout().row(u"Ndapis"_s))),
       Prowerka{fromLayout(laidOut("Prowerka", 0)), fromLayout(laidOut("Prowerka", 1))},
       Uprawl{fromLayout(laidOut("Uprawl", 0)), fromLayout(laidOut("Uprawl", 1)), fromLayout(laidOut("Uprawl", 2)),

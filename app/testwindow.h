@@ -36,6 +36,10 @@ public:
 
     const TestDefinition &definition() const { return m_test; }
 
+    // The appearance record as the window is laid out, which every run
+    // starts with (the settings window knows its items).
+    static QStringList defaultAppearance();
+
     // The load handler; runs once, before the window is first shown.
     void Form_Load();
 

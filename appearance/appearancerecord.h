@@ -3,12 +3,11 @@
 
 #include "base/colour.h"
 
-#include <QStringList>
-
 class StringList;
 class TestWindow;
 
-// The appearance record of the test window: a list of 19 texts. Item 0 is a
+// The appearance record of the test window: a list of 19 texts, which the
+// test window starts with (TestWindow::defaultAppearance). Item 0 is a
 // description, 1 the font name and 2 the font size of the text fields; then
 // four colour targets k = 0..3 (window background, field background, field
 // text, button background), each its colour at 4k + 3 followed by its red,
@@ -22,9 +21,6 @@ constexpr int targetCount = 4;
 
 constexpr int colourItem(int target) { return 4 * target + 3; }
 constexpr int componentItem(int target, int component) { return 4 * target + 4 + component; }
-
-// The items every run of the program starts with.
-QStringList defaults();
 
 // An item as a number; the program writes only whole decimal numbers there.
 Colour colourAt(const StringList &record, int item);

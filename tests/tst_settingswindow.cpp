@@ -101,7 +101,7 @@ void SettingsWindowTest::firstOpening()
     QCOMPARE(s.Label_ST[2].text(), u"B"_s);
     QCOMPARE(s.Label_Cv[3].text(), u"Цвят"_s);
 
-    QStringList expected = AppearanceRecord::defaults();
+    QStringList expected = TestWindow::defaultAppearance();
     expected[8] = expected[9] = expected[10] = u"255"_s;
     QCOMPARE(f.test->Cweta.items(), expected);
     // Opening applies nothing to the test window.
@@ -158,7 +158,7 @@ void SettingsWindowTest::slidersWriteTheRecord()
     QCOMPARE(s.Option1[2].background(), std::optional(Colours::compose(8, 0, 200)));
     // Target 1 kept its edit.
     QCOMPARE(f.item(7), QString::number(Colours::compose(254, 255, 255)));
-    QCOMPARE(f.item(0), AppearanceRecord::defaults().at(0));
+    QCOMPARE(f.item(0), TestWindow::defaultAppearance().at(0));
 }
 
 void SettingsWindowTest::colourCode_data()

@@ -85,7 +85,7 @@ void check(const Model &m, Driver &d)
     if (settings)
         RC_ASSERT(settings->selectedTarget() == m.target);
     RC_ASSERT(w.Cweta.count() == AppearanceRecord::itemCount);
-    RC_ASSERT(w.Cweta.item(0) == AppearanceRecord::defaults().at(0));
+    RC_ASSERT(w.Cweta.item(0) == TestWindow::defaultAppearance().at(0));
     if (m.settingsOpened)
         for (int k = 0; k < AppearanceRecord::targetCount; ++k) {
             const Colours::Components c = Colours::split(AppearanceRecord::colourAt(w.Cweta, AppearanceRecord::colourItem(k)));
