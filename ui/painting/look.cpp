@@ -27,7 +27,9 @@ Look::Change Look::changeFor(const QWidget *widget)
 // Qt's style animations are children of the object they animate.
 bool styleAnimates(const QWidget *widget)
 {
-    const auto animations = widget->findChildren<QAbstractAnimation *>(Qt::FindDirectChildrenOnly);
-    return std::any_of(animations.cbegin(), animations.cend(),
-                       [](const QAbstractAnimation *animation) { return animation->state() == QAbstractAnimation::Running; });
+    const QObjectList &children = widget->children();
+    return std::any_of(children.cbegin(), children.cend(), [](const QObject *child) {
+        const auto *animation = qobject_cast<const QAbstractAnimation *>(child);
+        return animation && animation->state() == QAbstractAnimation::Running;
+    });
 }

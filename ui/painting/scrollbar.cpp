@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDataStream>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -18,6 +19,32 @@ namespace {
 // Below the raster engine's threshold of 96 spans for one fill: a band's
 // vertical lines count a span a line, and a few more at their ends.
 constexpr int bandLines = 80;
+
+// Whether every colour of the palette is opaque: a style drawing in a
+// translucent one lets what is behind the bar through.
+bool hasOpaqueColours(const QPalette &palette)
+{
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            if (role != QPalette::NoRole
+                && palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).alpha() != 255)
+                return false;
+    return true;
+}
+
+// What decides whether a style covers every pixel of a bar.
+struct OpacityKey
+{
+    quint64 styleNumber;
+    int orientation;
+    bool opaqueColours;
+
+    bool operator==(const OpacityKey &) const = default;
+    friend size_t qHash(const OpacityKey &key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.styleNumber, key.orientation, key.opaqueColours);
+    }
+};
 
 } // namespace
 
@@ -135,21 +162,40 @@ QByteArray ScrollBar::lookOf(const QStyleOptionSlider &option, QImage::Format fo
 }
 
 // Whether the style covers every pixel of the bar, so that its pixels do
-// not depend on what is behind it. Asked once for each look.
+// not depend on what is behind it; known until the bar's look changes.
 bool ScrollBar::isOpaque(const QStyleOptionSlider &option)
 {
-    if (m_opaque)
-        return *m_opaque;
+    if (!m_opaque)
+        m_opaque = styleCovers(option);
+    return *m_opaque;
+}
+
+// Asked once for each style, orientation and kind of palette: a style is known by
+// the number it is given here, not by its address, which a style made after
+// it is deleted can take.
+bool ScrollBar::styleCovers(const QStyleOptionSlider &option) const
+{
+    static quint64 lastStyleNumber = 0;
+    static QHash<OpacityKey, bool> known;
+    QStyle *barStyle = style();
+    QVariant number = barStyle->property("vomarStyleNumber");
+    if (!number.isValid()) {
+        number = ++lastStyleNumber;
+        barStyle->setProperty("vomarStyleNumber", number);
+    }
+    const OpacityKey key{number.toULongLong(), int(orientation()), hasOpaqueColours(option.palette)};
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
     QImage image(size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        barStyle->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
     }
-    m_opaque = true;
-    for (int y = 0; y < image.height() && *m_opaque; ++y) {
+    bool opaque = true;
+    for (int y = 0; y < image.height() && opaque; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        *m_opaque = std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        opaque = std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
     }
-    return *m_opaque;
+    return known[key] = opaque;
 }

@@ -31,8 +31,8 @@ class QAbstractScrollArea;
 // While the pointer is over the scroll bar, a mouse button is down or the
 // style animates it, QScrollBar paints itself and nothing is kept: Qt alone
 // knows the part hovered or pressed and the frame an animation is at. What
-// was kept, and whether the style covers the bar, is forgotten when the
-// bar's look changes.
+// was kept is forgotten when the bar's look changes, and whether the style
+// covers the bar is asked again.
 class ScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -58,6 +58,7 @@ private:
                       const QRect &exposed) const;
     QByteArray lookOf(const QStyleOptionSlider &option, QImage::Format format) const;
     bool isOpaque(const QStyleOptionSlider &option);
+    bool styleCovers(const QStyleOptionSlider &option) const;
     void forget();
 
     Look m_look;
