@@ -8,6 +8,7 @@
 
 #include <QStyleFactory>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <memory>
 
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void samePixelsAsQt_data();
     void samePixelsAsQt();
     void anotherStyleIsPaintedAnew();
+    void nothingIsKeptWhileTheStyleAnimates();
 };
 
 void ScrollBarTest::init()
@@ -121,6 +123,29 @@ void ScrollBarTest::anotherStyleIsPaintedAnew()
         for (QScrollBar *bar : bars)
             bar->setStyle(nullptr);
     }
+}
+
+// A style that fades a bar in or out animates it through an animation that
+// is the bar's child: the frames then drawn pass, and none is kept.
+void ScrollBarTest::nothingIsKeptWhileTheStyleAnimates()
+{
+    QScrollBar plain(Qt::Vertical);
+    ScrollBar painted(Qt::Vertical, nullptr);
+    const std::array<QScrollBar *, 2> bars = {&plain, &painted};
+    for (QScrollBar *bar : bars) {
+        bar->resize(14, 135);
+        bar->setRange(0, 20);
+    }
+    auto *fading = new QVariantAnimation(&painted);
+    fading->setDuration(60000);
+    fading->start();
+    for (int painting = 0; painting < 3; ++painting)
+        QCOMPARE(drawn(&painted), drawn(&plain));
+    QCOMPARE(painted.keptPaintings(), 0);
+    fading->stop();
+    for (int painting = 0; painting < 3; ++painting)
+        QCOMPARE(drawn(&painted), drawn(&plain));
+    QCOMPARE(painted.keptPaintings(), 1);
 }
 
 QTEST_MAIN(ScrollBarTest)
