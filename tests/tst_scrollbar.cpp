@@ -24,6 +24,24 @@ QImage drawn(QScrollBar *bar)
     return image;
 }
 
+// A vertical bar as Qt paints it and the program's, alike, a slider and a
+// page away from their ends.
+struct TwoBars
+{
+    QScrollBar plain{Qt::Vertical};
+    ScrollBar painted{Qt::Vertical, nullptr};
+
+    TwoBars()
+    {
+        for (QScrollBar *bar : both()) {
+            bar->resize(14, 135);
+            bar->setRange(0, 20);
+            bar->setValue(5);
+        }
+    }
+    std::array<QScrollBar *, 2> both() { return {&plain, &painted}; }
+};
+
 } // namespace
 
 class ScrollBarTest : public QObject
@@ -104,23 +122,16 @@ void ScrollBarTest::samePixelsAsQt()
 // and takes the fast way again from its second painting on.
 void ScrollBarTest::anotherStyleIsPaintedAnew()
 {
-    QScrollBar plain(Qt::Vertical);
-    ScrollBar painted(Qt::Vertical, nullptr);
-    const std::array<QScrollBar *, 2> bars = {&plain, &painted};
-    for (QScrollBar *bar : bars) {
-        bar->resize(14, 135);
-        bar->setRange(0, 20);
-        bar->setValue(5);
-    }
+    TwoBars bars;
     for (const char *name : {"Windows", "Fusion", "Fusion"}) {
         std::unique_ptr<QStyle> style(QStyleFactory::create(QString::fromLatin1(name)));
-        for (QScrollBar *bar : bars)
+        for (QScrollBar *bar : bars.both())
             bar->setStyle(style.get());
-        const int keptBefore = painted.keptPaintings();
+        const int keptBefore = bars.painted.keptPaintings();
         for (int painting = 0; painting < 3; ++painting)
-            QCOMPARE(drawn(&painted), drawn(&plain));
-        QCOMPARE(painted.keptPaintings(), keptBefore + 1);
-        for (QScrollBar *bar : bars)
+            QCOMPARE(drawn(&bars.painted), drawn(&bars.plain));
+        QCOMPARE(bars.painted.keptPaintings(), keptBefore + 1);
+        for (QScrollBar *bar : bars.both())
             bar->setStyle(nullptr);
     }
 }
@@ -129,23 +140,17 @@ void ScrollBarTest::anotherStyleIsPaintedAnew()
 // is the bar's child: the frames then drawn pass, and none is kept.
 void ScrollBarTest::nothingIsKeptWhileTheStyleAnimates()
 {
-    QScrollBar plain(Qt::Vertical);
-    ScrollBar painted(Qt::Vertical, nullptr);
-    const std::array<QScrollBar *, 2> bars = {&plain, &painted};
-    for (QScrollBar *bar : bars) {
-        bar->resize(14, 135);
-        bar->setRange(0, 20);
-    }
-    auto *fading = new QVariantAnimation(&painted);
+    TwoBars bars;
+    auto *fading = new QVariantAnimation(&bars.painted);
     fading->setDuration(60000);
     fading->start();
     for (int painting = 0; painting < 3; ++painting)
-        QCOMPARE(drawn(&painted), drawn(&plain));
-    QCOMPARE(painted.keptPaintings(), 0);
+        QCOMPARE(drawn(&bars.painted), drawn(&bars.plain));
+    QCOMPARE(bars.painted.keptPaintings(), 0);
     fading->stop();
     for (int painting = 0; painting < 3; ++painting)
-        QCOMPARE(drawn(&painted), drawn(&plain));
-    QCOMPARE(painted.keptPaintings(), 1);
+        QCOMPARE(drawn(&bars.painted), drawn(&bars.plain));
+    QCOMPARE(bars.painted.keptPaintings(), 1);
 }
 
 QTEST_MAIN(ScrollBarTest)
