@@ -244,7 +244,8 @@ void DrawnTest::textIsReadable()
     start(darkDesktop);
     // A pair recorded: each list shows a phrase.
     TestSupport::recordNumbers(m_program->testWindow(), {{1, 1}});
-    QTRY_COMPARE(find<QListWidget>(m_program->view(), u"Slowo_2"_s)->count(), 1);
+    WidgetTestSupport::waitUntil([&] { return find<QListWidget>(m_program->view(), u"Slowo_2"_s)->count() == 1; });
+    QCOMPARE(find<QListWidget>(m_program->view(), u"Slowo_2"_s)->count(), 1);
     QWidget *window = m_program->view();
     if (settingsWindow) {
         VERIFY_NO_PROBLEM(openSettings(*m_program));
@@ -266,7 +267,8 @@ void DrawnTest::chosenPhrasesShowInBothLists()
     auto *left = find<QListWidget>(m_program->view(), u"Slowo_0"_s);
     auto *right = find<QListWidget>(m_program->view(), u"Slowo_1"_s);
     left->setFocus();
-    QTRY_VERIFY(left->hasFocus());
+    WidgetTestSupport::waitUntil([&] { return left->hasFocus(); });
+    QVERIFY(left->hasFocus());
     QVERIFY(!right->hasFocus());
     const QRect row = right->visualItemRect(right->item(0));
     const double measured = contrast(commonest(drawn(right->viewport(), row)), right->palette().color(QPalette::Base));

@@ -96,7 +96,8 @@ void SettingsWindowViewTest::opensModelessWithItsLayout()
     QCOMPARE(preview->palette().color(QPalette::Text), QtColour::from(8));
     QCOMPARE(widget<QLabel>(u"picColor"_s)->palette().color(QPalette::Window), QtColour::from(128));
     QCOMPARE(view->centralWidget()->palette().color(QPalette::Window), QtColour::from(8421504));
-    QTRY_COMPARE(QApplication::focusWidget(), widget<QWidget>(u"picColor"_s));
+    WidgetTestSupport::waitUntil([&] { return QApplication::focusWidget() == widget<QWidget>(u"picColor"_s); });
+    QCOMPARE(QApplication::focusWidget(), widget<QWidget>(u"picColor"_s));
 }
 
 void SettingsWindowViewTest::keysMoveTheSliderAndCodeDoesNot()

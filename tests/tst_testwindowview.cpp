@@ -167,7 +167,8 @@ void TestWindowViewTest::tabOrder()
                                u"Grafika_0"_s, u"Slowo_0"_s};
     // "Оцени" is disabled, so Tab passes it by; the counter is read by Tab.
     QWidget *left = widget<QWidget>(u"Slowo_0"_s);
-    QTRY_COMPARE(QApplication::focusWidget(), left);
+    WidgetTestSupport::waitUntil([&] { return QApplication::focusWidget() == left; });
+    QCOMPARE(QApplication::focusWidget(), left);
     for (qsizetype i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);

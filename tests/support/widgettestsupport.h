@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QString>
+#include <QTest>
 
 #include <memory>
 
@@ -32,6 +33,14 @@ QString waitUntilShown(QWidget *window, Shown shown = Shown::Exposed);
 // Makes the program on the test, runs its start-up and waits until its test
 // window has come as far as `shown`.
 QString start(std::unique_ptr<Program> &program, const TestDefinition &test, Shown shown = Shown::Exposed);
+
+// Runs the event loop until the condition holds, five seconds at the most;
+// the check that follows says what is wrong if it never did. (QTRY_COMPARE
+// would do both, but its expansion in Qt 6.8 narrows a long to an int.)
+template<typename Condition> void waitUntil(Condition condition)
+{
+    (void)QTest::qWaitFor(condition);
+}
 
 // Runs the event loop until it has nothing left to do: the repaints, and
 // the layouts that lists run on a zero timer after a change.
