@@ -52,6 +52,8 @@ QString difference(QWidget *window, const QImage &shown, const QImage &fresh)
             .arg(shown.height())
             .arg(fresh.width())
             .arg(fresh.height());
+    if (shown == fresh)
+        return {};
     QRect stale;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
