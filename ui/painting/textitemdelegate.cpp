@@ -69,7 +69,7 @@ void TextItemDelegate::followLook(const QStyleOptionViewItem &option) const
 {
     if (!m_lookToCheck && option.font == m_font)
         return;
-    m_lookToCheck = !option.widget;
+    m_lookToCheck = false;
     const Look::Change change = option.widget ? m_look.changeFor(option.widget) : Look::Change::None;
     if (change == Look::Change::Layout || option.font != m_font) {
         m_texts.clear();
