@@ -36,7 +36,7 @@ QStringList TestWindow::defaultAppearance()
 }
 
 // The window as built, before its load handler runs.
-TestWindow::TestWindow(TestDefinition test, const QCollator &collation)
+TestWindow::TestWindow(TestDefinition test, const Collation &collation)
     : window(QString(29, u' '), 11910, 7005),
       Slowo{listFromLayout(laidOut("Slowo", 0), collation), listFromLayout(laidOut("Slowo", 1), collation),
             listFromLayout(laidOut("Slowo", 2), collation)},

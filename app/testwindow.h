@@ -2,11 +2,10 @@
 #pragma once
 
 #include "app/picturewindow.h"
+#include "base/collation.h"
 #include "base/controls.h"
 #include "base/stringlist.h"
 #include "content/testdefinition.h"
-
-#include <QCollator>
 
 #include <array>
 #include <functional>
@@ -29,7 +28,7 @@
 class TestWindow
 {
 public:
-    TestWindow(TestDefinition test, const QCollator &collation);
+    TestWindow(TestDefinition test, const Collation &collation);
 
     TestWindow(const TestWindow &) = delete;
     TestWindow &operator=(const TestWindow &) = delete;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/settingshost.h"
 
-SettingsHost::SettingsHost(TestWindow &owner, FontToolkit fonts, const QCollator &collation)
+SettingsHost::SettingsHost(TestWindow &owner, FontToolkit fonts, const Collation &collation)
     : m_owner(owner), m_fonts(std::move(fonts)), m_collation(collation)
 {
 }

@@ -11,7 +11,7 @@
 class SettingsHost
 {
 public:
-    SettingsHost(TestWindow &owner, FontToolkit fonts, const QCollator &collation);
+    SettingsHost(TestWindow &owner, FontToolkit fonts, const Collation &collation);
 
     SettingsHost(const SettingsHost &) = delete;
     SettingsHost &operator=(const SettingsHost &) = delete;
@@ -31,6 +31,6 @@ public:
 private:
     TestWindow &m_owner;
     FontToolkit m_fonts;
-    QCollator m_collation;
+    Collation m_collation;
     std::unique_ptr<SettingsWindow> m_window;
 };

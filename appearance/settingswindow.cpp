@@ -46,7 +46,7 @@ ListBox presetList(int index, const QStringList &items)
 } // namespace
 
 // The window as built, before its opening sequence runs.
-SettingsWindow::SettingsWindow(TestWindow &owner, FontToolkit fonts, const QCollator &collation)
+SettingsWindow::SettingsWindow(TestWindow &owner, FontToolkit fonts, const Collation &collation)
     : window(u"Формиране на цвят/избор на шрифт"_s, 5535, 4710),
       picColor(fromLayout(settingsWindowLayout().row(u"picColor"_s))),
       Label_Cv(labels<9>("Label_Cv")),

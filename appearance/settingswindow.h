@@ -2,10 +2,9 @@
 #pragma once
 
 #include "appearance/fonttoolkit.h"
+#include "base/collation.h"
 #include "base/colour.h"
 #include "base/controls.h"
-
-#include <QCollator>
 
 #include <array>
 
@@ -22,7 +21,7 @@ class TestWindow;
 class SettingsWindow
 {
 public:
-    SettingsWindow(TestWindow &owner, FontToolkit fonts, const QCollator &collation);
+    SettingsWindow(TestWindow &owner, FontToolkit fonts, const Collation &collation);
 
     SettingsWindow(const SettingsWindow &) = delete;
     SettingsWindow &operator=(const SettingsWindow &) = delete;

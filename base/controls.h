@@ -82,7 +82,7 @@ class ListBox : public Control, public StringList
 {
 public:
     explicit ListBox(Rect geometry) : Control(geometry) {}
-    ListBox(Rect geometry, QCollator collation) : Control(geometry), StringList(std::move(collation)) {}
+    ListBox(Rect geometry, Collation collation) : Control(geometry), StringList(std::move(collation)) {}
 };
 
 // A horizontal slider; its position is set by code without running any

@@ -46,7 +46,7 @@ void applyLayout(Control &control, const LayoutRow &row)
     control.setEnabled(row.enabled);
 }
 
-ListBox listFromLayout(const LayoutRow &row, const QCollator &collation)
+ListBox listFromLayout(const LayoutRow &row, const Collation &collation)
 {
     ListBox list = row.sorted ? ListBox(row.geometry, collation) : ListBox(row.geometry);
     applyLayout(list, row);

@@ -71,4 +71,4 @@ template<typename C = Control> C fromLayout(const LayoutRow &row)
 }
 
 // A list made from its row, sorted by the collation where the row says so.
-ListBox listFromLayout(const LayoutRow &row, const QCollator &collation);
+ListBox listFromLayout(const LayoutRow &row, const Collation &collation);

@@ -8,7 +8,7 @@
 
 StringList::StringList(const QStringList &items) : m_items(items) {}
 
-StringList::StringList(QCollator collation) : m_collation(std::move(collation))
+StringList::StringList(Collation collation) : m_collation(std::move(collation))
 {
     m_collation->setCaseSensitivity(Qt::CaseInsensitive);
 }

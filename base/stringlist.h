@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QCollator>
+#include "base/collation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +37,7 @@ public:
     StringList() = default;
     explicit StringList(const QStringList &items);
     // A sorted list, ordered by the given collation (made case-insensitive).
-    explicit StringList(QCollator collation);
+    explicit StringList(Collation collation);
 
     qint16 count() const { return qint16(m_items.size()); }
     QString item(int index) const;
@@ -64,7 +65,7 @@ private:
 
     QStringList m_items;
     int m_current = -1;
-    std::optional<QCollator> m_collation;
+    std::optional<Collation> m_collation;
     std::function<void()> m_selectionHandler;
     StringListObserver *m_observer = nullptr;
 };

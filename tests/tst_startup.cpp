@@ -196,7 +196,7 @@ void StartupTest::builtInSortOrder()
         u"хиперизкривяването на гръбначните прешлени в гръдната/опашната област"_s,
         u"често срещан козметичен проблем (черни точки) "_s,
     };
-    TestWindow window(biologyTest(), QCollator(locale));
+    TestWindow window(biologyTest(), Collation(locale));
     window.Form_Load();
     QCOMPARE(window.Slowo[0].items(), left);
     QCOMPARE(window.Slowo[1].items(), right);

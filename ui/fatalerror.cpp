@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fatalerror.h"
 
-#include <QCoreApplication>
-#include <QMessageBox>
+#include "ui/host.h"
+
+#include <QString>
 
 namespace FatalError {
 
@@ -13,10 +14,8 @@ bool faultReported = false;
 void report(const std::exception &fault)
 {
     faultReported = true;
-    QMessageBox::critical(nullptr, QStringLiteral("Vomar"),
-                          QStringLiteral("Неочаквана грешка. Програмата ще бъде затворена.\n\n%1")
-                              .arg(QString::fromStdString(fault.what())));
-    QCoreApplication::exit(1);
+    Host::endAfterMessage(QStringLiteral("Неочаквана грешка. Програмата ще бъде затворена.\n\n%1")
+                                    .arg(QString::fromStdString(fault.what())));
 }
 
 bool reported()

@@ -3,6 +3,8 @@
 
 #include "ui/accessibility/accessibleinterfaces.h"
 #include "ui/fatalerror.h"
+#include "ui/host.h"
+#include "ui/look/builtinfonts.h"
 #include "ui/look/samelook.h"
 #include "ui/qttranslation.h"
 #include "ui/windows/qtfonttoolkit.h"
@@ -13,13 +15,15 @@
 #include <QLocale>
 
 Program::Program(const TestDefinition &test)
-    : m_state(test, QCollator(QLocale())), m_settings(m_state, qtFontToolkit(), QCollator(QLocale()))
+    : m_state(test, Collation(QLocale())), m_settings(m_state, qtFontToolkit(), Collation(QLocale()))
 {
     QtTranslation::installBulgarian();
+    BuiltInFonts::install();
     SameLook::useFusion();
+    SameLook::useTheDesktopsFont();
     // Before any window: every window's widgets are asked about through them.
     AccessibleInterfaces::install();
-    m_state.setExitHandler([] { QCoreApplication::exit(0); });
+    m_state.setExitHandler([] { Host::end(0); });
     m_state.setColorHandler([this] { openSettings(); });
 }
 
@@ -31,6 +35,7 @@ bool Program::start()
         m_state.Form_Load();
         m_view = std::make_unique<TestWindowView>(m_state);
         m_state.window.show();
+        Host::testWindowShown(*m_view);
     });
     return !FatalError::reported();
 }
@@ -53,5 +58,8 @@ int runProgram(const TestDefinition &test)
     Program program(test);
     if (!program.start())
         return 1;
+    // The close box of the last window ends the program as "Exit" does, on
+    // the web too, where Qt's own quitting never returns to main.
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] { Host::end(0); });
     return QApplication::exec();
 }

@@ -35,7 +35,7 @@ int rowOfPhrase(const TestWindow &w, int side, int phrase)
 // The phrase number of the phrase that sorts first.
 int firstInOrder(const QStringList &phrases)
 {
-    QCollator collator = TestSupport::bulgarian();
+    Collation collator = TestSupport::bulgarian();
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const auto first = std::min_element(phrases.begin(), phrases.end(), [&](const QString &a, const QString &b) {
         return collator.compare(a, b) < 0;

@@ -12,9 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace TestSupport {
 
-QCollator bulgarian()
+Collation bulgarian()
 {
-    return QCollator(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
+    return Collation(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
 }
 
 TestDefinition numberedTest(int left, int right)

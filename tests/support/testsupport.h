@@ -3,9 +3,9 @@
 
 #include "app/testwindow.h"
 #include "appearance/settingswindow.h"
+#include "base/collation.h"
 #include "content/testdefinition.h"
 
-#include <QCollator>
 #include <QLocale>
 #include <QTest>
 
@@ -17,7 +17,7 @@ namespace TestSupport {
 using Pairs = QList<QPair<int, int>>;
 
 // The collation the built-in test is meant for, whatever the machine's locale.
-QCollator bulgarian();
+Collation bulgarian();
 
 // A test of `left` and `right` phrases "Lk" / "Rk", with the flag "0" for
 // every phrase and the built-in test's layout.

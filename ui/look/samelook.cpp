@@ -16,6 +16,12 @@ void useFusion()
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
+void useTheDesktopsFont()
+{
+    if (QGuiApplication::platformName() == QLatin1String("wasm"))
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+}
+
 void layOutInTheFontsOwnWidths(QFont &font)
 {
     if (QGuiApplication::platformName() == QLatin1String("windows"))

@@ -3,9 +3,9 @@
 
 class QFont;
 
-// The pupil sees the same windows on every desktop. Where Qt on Windows
-// draws or lays out differently from the other desktops, these even it out;
-// elsewhere they change nothing.
+// The pupil sees the same windows on every desktop and in the browser. Where
+// Qt on Windows or on the web draws or lays out differently from a Debian
+// desktop, these even it out; elsewhere they change nothing.
 namespace SameLook {
 
 // Windows' own styles draw the lists, scroll bars and sliders unlike the
@@ -15,6 +15,11 @@ namespace SameLook {
 // palette, as on a Debian desktop. Before the first window is built; called
 // again, it changes nothing.
 void useFusion();
+
+// On the web Qt's default font for menus and its own texts is a family the
+// page does not carry, at 12 points; a Debian desktop gives DejaVu Sans at
+// 9 points, which the web build carries. Before the first window is built.
+void useTheDesktopsFont();
 
 // Windows lays text out in its font engine's hinted widths, whole pixels a
 // letter, which make a phrase a pixel or two wider than in the font's own
