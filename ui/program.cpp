@@ -55,8 +55,11 @@ void Program::openSettings()
 
 int runProgram(const TestDefinition &test)
 {
-    Program program(test);
-    if (!program.start())
+    // On the heap: on the web exec() hands the browser back its turn by
+    // unwinding the stack it was called from, whose memory later calls
+    // then reuse.
+    const auto program = std::make_unique<Program>(test);
+    if (!program->start())
         return 1;
     // The close box of the last window ends the program as "Exit" does, on
     // the web too, where Qt's own quitting never returns to main.

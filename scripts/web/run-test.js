@@ -11,7 +11,8 @@ start({
     arguments: args,
     print: (text) => process.stdout.write(text + '\n'),
     printErr: (text) => process.stderr.write(text + '\n'),
-    onExit: (status) => { process.exitCode = status; },
+    // In place of emscripten's own, which loses the status under Node.
+    quit: (status) => { process.exitCode = status; },
     onAbort: (reason) => {
         process.stderr.write(`aborted: ${reason}\n`);
         process.exitCode = 1;

@@ -18,14 +18,20 @@ void useFusion()
 
 void useTheDesktopsFont()
 {
-    if (QGuiApplication::platformName() == QLatin1String("wasm"))
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    if (QGuiApplication::platformName() != QLatin1String("wasm"))
+        return;
+    QFont font(QStringLiteral("DejaVu Sans"), 9);
+    layOutInTheFontsOwnWidths(font);
+    QApplication::setFont(font);
 }
 
 void layOutInTheFontsOwnWidths(QFont &font)
 {
-    if (QGuiApplication::platformName() == QLatin1String("windows"))
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("windows"))
         font.setHintingPreference(QFont::PreferNoHinting);
+    else if (platform == QLatin1String("wasm"))
+        font.setHintingPreference(QFont::PreferVerticalHinting);
 }
 
 } // namespace SameLook

@@ -25,7 +25,10 @@ void useTheDesktopsFont();
 // letter, which make a phrase a pixel or two wider than in the font's own
 // widths that the other desktops use: enough to give the left list a
 // horizontal scroll bar. Unhinted, Windows lays text out in the font's own
-// widths. For a window's font, which its controls' fonts start from.
+// widths. On the web Qt hints nothing, where a Debian desktop hints the
+// letters' heights only ("slight" hinting), which keeps the font's own
+// widths too: the web hints as Debian does. For a window's font, which its
+// controls' fonts start from, and for the application's font.
 void layOutInTheFontsOwnWidths(QFont &font);
 
 } // namespace SameLook
