@@ -10,6 +10,7 @@ import base64
 import functools
 import http.server
 import io
+import json
 import os
 import pathlib
 import threading
@@ -193,7 +194,6 @@ class Browser:
 
     def network_requests(self):
         """The URLs the page asked for since the last call."""
-        import json
         urls = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]

@@ -8,6 +8,7 @@
 #include "ui/painting/textitemdelegate.h"
 
 #include <QFocusEvent>
+#include <QScroller>
 #include <QSignalBlocker>
 
 namespace {
@@ -35,6 +36,11 @@ BoundList::BoundList(ListBox &list, int logicalDpi, QWidget *parent) : QListWidg
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new TextItemDelegate(this));
     ScrollBar::install(this);
+    // On a touch screen a finger dragging the rows scrolls them, as on a
+    // phone, where a drag would otherwise choose row after row; a tap still
+    // chooses. A mouse is not affected.
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
     for (int row = 0; row < m_list.count(); ++row)
         insertRow(row);
     showCurrent();
