@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void aStateIsShownByOneWidgetAtATime();
     void aFailedListWidgetLeavesNothingBound();
     void aWindowIsShownByOneViewAtATime();
+    void aTapChoosesADragScrolls();
 };
 
 void BoundListTest::init()
@@ -330,5 +332,34 @@ void BoundListTest::aWindowIsShownByOneViewAtATime()
 }
 
 QTEST_MAIN(BoundListTest)
-#include "tst_boundlist.moc"
 
+// On a touch screen a tap chooses the row under the finger, as a click
+// does; a drag scrolls the rows and chooses nothing, as on a phone.
+void BoundListTest::aTapChoosesADragScrolls()
+{
+    ShownList shown(30, 1);
+    VERIFY_NO_PROBLEM(shown.show());
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+    QWidget *rows = shown.list->viewport();
+    const QPoint third = shown.list->visualItemRect(shown.list->item(3)).center();
+    QTest::touchEvent(rows, finger.get()).press(0, third, rows);
+    QTest::touchEvent(rows, finger.get()).release(0, third, rows);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.state.currentIndex(), 3);
+    QCOMPARE(shown.selections, 1);
+
+    const QPoint from = shown.list->visualItemRect(shown.list->item(6)).center();
+    QTest::touchEvent(rows, finger.get()).press(0, from, rows);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::qWait(10);
+        QTest::touchEvent(rows, finger.get()).move(0, from - QPoint(0, 10 * step), rows);
+    }
+    QTest::touchEvent(rows, finger.get()).release(0, from - QPoint(0, 100), rows);
+    WidgetTestSupport::waitUntil([&] { return shown.list->verticalScrollBar()->value() > 0; });
+    QVERIFY(shown.list->verticalScrollBar()->value() > 0);
+    QCOMPARE(shown.state.currentIndex(), 3);
+    QCOMPARE(shown.selections, 1);
+    QCOMPARE(shown.list->currentRow(), 3);
+}
+
+#include "tst_boundlist.moc"

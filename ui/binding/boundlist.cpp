@@ -7,6 +7,7 @@
 #include "ui/painting/scrollbar.h"
 #include "ui/painting/textitemdelegate.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QScroller>
 #include <QSignalBlocker>
@@ -37,9 +38,7 @@ BoundList::BoundList(ListBox &list, int logicalDpi, QWidget *parent) : QListWidg
     setItemDelegate(new TextItemDelegate(this));
     ScrollBar::install(this);
     // On a touch screen a finger dragging the rows scrolls them, as on a
-    // phone, where a drag would otherwise choose row after row; a tap still
-    // chooses. A mouse is not affected.
-    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    // phone; a tap chooses (mouseReleaseEvent). A mouse is not affected.
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
     for (int row = 0; row < m_list.count(); ++row)
         insertRow(row);
@@ -79,19 +78,52 @@ template<typename BaseHandler> void BoundList::asLearner(BaseHandler &&handler)
     showCurrent();
 }
 
+namespace {
+
+bool byFinger(const QMouseEvent *event)
+{
+    return event->deviceType() == QInputDevice::DeviceType::TouchScreen;
+}
+
+} // namespace
+
+// A finger's press chooses nothing until the finger is lifted: lifted where
+// it came down, it was a tap, which chooses the row under it as a click
+// does; lifted elsewhere, it dragged the rows (the scroller's work), which
+// chooses nothing.
 void BoundList::mousePressEvent(QMouseEvent *event)
 {
+    if (byFinger(event)) {
+        m_fingerDown = event->position();
+        return;
+    }
     asLearner([&] { QListWidget::mousePressEvent(event); });
 }
 
 void BoundList::mouseMoveEvent(QMouseEvent *event)
 {
+    if (byFinger(event))
+        return;
     asLearner([&] { QListWidget::mouseMoveEvent(event); });
 }
 
 void BoundList::mouseReleaseEvent(QMouseEvent *event)
 {
-    asLearner([&] { QListWidget::mouseReleaseEvent(event); });
+    if (!byFinger(event)) {
+        asLearner([&] { QListWidget::mouseReleaseEvent(event); });
+        return;
+    }
+    const bool tapped = m_fingerDown
+                        && (event->position() - *m_fingerDown).manhattanLength() < QApplication::startDragDistance();
+    m_fingerDown.reset();
+    if (!tapped)
+        return;
+    QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(), event->globalPosition(),
+                      Qt::LeftButton, Qt::LeftButton, event->modifiers(), event->pointingDevice());
+    asLearner([&] {
+        QListWidget::mousePressEvent(&press);
+        QListWidget::mouseReleaseEvent(event);
+    });
 }
 
 void BoundList::keyPressEvent(QKeyEvent *event)

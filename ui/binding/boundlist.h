@@ -6,13 +6,16 @@
 
 #include <QListWidget>
 
+#include <optional>
+
 
 // A list widget that shows a ListBox row by row and its current index.
 //
 // Qt moves the current row on its own (a removed current row, focus with no
 // current row); the state owns the current index, so such moves are undone
-// at once. Only mouse presses and keys are the learner's selections: they
-// set the state's current index, which runs the list's selection handler.
+// at once. Only mouse presses, taps and keys are the learner's selections:
+// they set the state's current index, which runs the list's selection
+// handler. A finger's drag scrolls the rows.
 //
 // What a screen reader hears of the rows is decided by `ListSpeech`; a
 // change of focus repaints only what shows it (`repaintingWhatFocusChanges`).
@@ -52,5 +55,7 @@ private:
 
     ListBox &m_list;
     bool m_learnerActing = false;
+    // Where a finger came down on the rows, until it is lifted.
+    std::optional<QPointF> m_fingerDown;
     ListSpeech m_speech;
 };
