@@ -80,9 +80,13 @@ template<typename BaseHandler> void BoundList::asLearner(BaseHandler &&handler)
 
 namespace {
 
+// Qt makes mouse events of a finger's touches; the touch scroller holds
+// some back and sends them later as from the mouse, but still marked as
+// made by Qt.
 bool byFinger(const QMouseEvent *event)
 {
-    return event->deviceType() == QInputDevice::DeviceType::TouchScreen;
+    return event->deviceType() == QInputDevice::DeviceType::TouchScreen
+           || event->source() == Qt::MouseEventSynthesizedByQt;
 }
 
 } // namespace
