@@ -4,7 +4,9 @@
 #include <QLocale>
 #include <QString>
 
-#include <memory>
+#ifndef Q_OS_WASM
+#include <QCollator>
+#endif
 
 // Orders texts as the learner's language does. On Linux and Windows this
 // is Qt's QCollator (ICU on Linux, the system's collation on Windows). On
@@ -16,15 +18,16 @@ class Collation
 {
 public:
     explicit Collation(const QLocale &locale = QLocale());
-    Collation(const Collation &other);
-    Collation &operator=(const Collation &other);
-    ~Collation();
 
     void setCaseSensitivity(Qt::CaseSensitivity sensitivity);
     // Negative, zero or positive as a sorts before, with or after b.
     int compare(const QString &a, const QString &b) const;
 
 private:
-    struct Collator;
-    std::unique_ptr<Collator> m_collator;
+#ifdef Q_OS_WASM
+    QLocale m_locale;
+    Qt::CaseSensitivity m_sensitivity = Qt::CaseSensitive;
+#else
+    QCollator m_collator;
+#endif
 };

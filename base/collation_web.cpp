@@ -24,37 +24,20 @@ EM_JS(int, vomar_collate,
           return collator.compare(UTF16ToString(a, aBytes), UTF16ToString(b, bBytes));
       });
 
-struct Collation::Collator
-{
-    QLocale locale;
-    Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
-};
-
-Collation::Collation(const QLocale &locale) : m_collator(std::make_unique<Collator>(Collator{locale})) {}
-
-Collation::Collation(const Collation &other) : m_collator(std::make_unique<Collator>(*other.m_collator)) {}
-
-Collation &Collation::operator=(const Collation &other)
-{
-    *m_collator = *other.m_collator;
-    return *this;
-}
-
-Collation::~Collation() = default;
+Collation::Collation(const QLocale &locale) : m_locale(locale) {}
 
 void Collation::setCaseSensitivity(Qt::CaseSensitivity sensitivity)
 {
-    m_collator->sensitivity = sensitivity;
+    m_sensitivity = sensitivity;
 }
 
 int Collation::compare(const QString &a, const QString &b) const
 {
     // Qt's own rule for the C locale, and for empty texts whatever the locale.
-    if (m_collator->locale.language() == QLocale::C || a.isEmpty() || b.isEmpty())
-        return a.compare(b, m_collator->sensitivity);
-    const QByteArray language = m_collator->locale.bcp47Name().toUtf8();
-    const int order = vomar_collate(reinterpret_cast<const char16_t *>(a.utf16()), int(a.size() * 2),
-                                    reinterpret_cast<const char16_t *>(b.utf16()), int(b.size() * 2),
-                                    language.constData(), m_collator->sensitivity == Qt::CaseInsensitive);
-    return order;
+    if (m_locale.language() == QLocale::C || a.isEmpty() || b.isEmpty())
+        return a.compare(b, m_sensitivity);
+    const QByteArray language = m_locale.bcp47Name().toUtf8();
+    return vomar_collate(reinterpret_cast<const char16_t *>(a.utf16()), int(a.size() * 2),
+                         reinterpret_cast<const char16_t *>(b.utf16()), int(b.size() * 2), language.constData(),
+                         m_sensitivity == Qt::CaseInsensitive);
 }
