@@ -12,27 +12,8 @@
 #include <QScroller>
 #include <QSignalBlocker>
 
-namespace {
-
-// A row whose accessible text and description come from its list.
-class BoundItem : public QListWidgetItem
-{
-public:
-    explicit BoundItem(const QString &text) : QListWidgetItem(text) {}
-
-    QVariant data(int role) const override
-    {
-        if (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole)
-            if (const auto *list = qobject_cast<const BoundList *>(listWidget()))
-                if (const std::optional<QString> spoken = list->speech().spoken(role, list->row(this)))
-                    return *spoken;
-        return QListWidgetItem::data(role);
-    }
-};
-
-} // namespace
-
-BoundList::BoundList(ListBox &list, int logicalDpi, QWidget *parent) : QListWidget(parent), m_list(list)
+BoundList::BoundList(ListBox &list, int logicalDpi, QWidget *parent)
+    : QListWidget(parent), m_list(list), m_speech(*this, list)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new TextItemDelegate(this));
@@ -138,12 +119,7 @@ void BoundList::keyPressEvent(QKeyEvent *event)
 void BoundList::focusInEvent(QFocusEvent *event)
 {
     repaintingWhatFocusChanges(*this, [&] { QListWidget::focusInEvent(event); });
-    // Qt tells the screen reader of the list itself only after this returns,
-    // and of no row; the current row follows, so that its phrase is named.
-    // A click names the row it chooses.
-    if (event->reason() != Qt::MouseFocusReason)
-        QMetaObject::invokeMethod(
-            this, [this] { ListSpeech::speakCurrentRow(*this, m_list.currentIndex()); }, Qt::QueuedConnection);
+    m_speech.focusArrived(event->reason());
 }
 
 void BoundList::focusOutEvent(QFocusEvent *event)
@@ -151,17 +127,11 @@ void BoundList::focusOutEvent(QFocusEvent *event)
     repaintingWhatFocusChanges(*this, [&] { QListWidget::focusOutEvent(event); });
 }
 
-bool BoundList::speaksOf(int row) const
-{
-    return ListSpeech::speaksOf(*this, row, m_list.currentIndex(), m_learnerActing);
-}
-
-// QListView tells the screen reader of every new current or selected row,
-// even in a list without the focus, and of the rows that Qt chooses on its
-// own before they are undone; QAbstractItemView does the rest without it.
+// QListView tells the screen reader of every new current or selected row;
+// QAbstractItemView does the rest without telling it. The speech decides.
 void BoundList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    if (speaksOf(current.row()))
+    if (m_speech.announces(current.row(), m_learnerActing))
         QListWidget::currentChanged(current, previous);
     else
         QAbstractItemView::currentChanged(current, previous);
@@ -170,7 +140,7 @@ void BoundList::currentChanged(const QModelIndex &current, const QModelIndex &pr
 void BoundList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     const QModelIndexList rows = selected.indexes();
-    if (speaksOf(rows.isEmpty() ? -1 : rows.first().row()))
+    if (m_speech.announces(rows.isEmpty() ? -1 : rows.first().row(), m_learnerActing))
         QListWidget::selectionChanged(selected, deselected);
     else
         QAbstractItemView::selectionChanged(selected, deselected);
@@ -193,7 +163,7 @@ void BoundList::showCurrent()
 
 void BoundList::insertRow(int row)
 {
-    insertItem(row, new BoundItem(m_list.item(row)));
+    insertItem(row, m_speech.newRow(m_list.item(row)));
 }
 
 void BoundList::itemInserted(int row)

@@ -8,7 +8,6 @@
 
 #include <optional>
 
-
 // A list widget that shows a ListBox row by row and its current index.
 //
 // Qt moves the current row on its own (a removed current row, focus with no
@@ -17,8 +16,9 @@
 // they set the state's current index, which runs the list's selection
 // handler. A finger's drag scrolls the rows.
 //
-// What a screen reader hears of the rows is decided by `ListSpeech`; a
-// change of focus repaints only what shows it (`repaintingWhatFocusChanges`).
+// What a screen reader hears of the rows, and when, is decided by the
+// list's `ListSpeech`; a change of focus repaints only what shows it
+// (`repaintingWhatFocusChanges`).
 class BoundList : public QListWidget, private StringListObserver
 {
     Q_OBJECT
@@ -51,7 +51,6 @@ private:
     template<typename BaseHandler> void asLearner(BaseHandler &&handler);
     void showCurrent();
     void insertRow(int row);
-    bool speaksOf(int row) const;
 
     ListBox &m_list;
     bool m_learnerActing = false;
