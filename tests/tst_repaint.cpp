@@ -5,7 +5,8 @@
 // So it does when the look changes while rows and scroll bars are kept: the
 // learner's colours and font size, another style, a dark desktop palette,
 // the window losing and regaining activation, a scroll bar hovered and
-// dragged. And the kept rows and scroll bars are used, which only the
+// dragged. And the lists' kept texts and the scroll bars' kept pixels are
+// used, from the start and again after each change of look, which only the
 // benchmarks would otherwise show.
 
 #include "content/biologytest.h"
@@ -81,9 +82,9 @@ private Q_SLOTS:
 
     void screenShowsWhatAFreshPaintDraws_data();
     void screenShowsWhatAFreshPaintDraws();
-    void lookChangesWhileRowsAreKept_data();
-    void lookChangesWhileRowsAreKept();
-    void keptRowsAndScrollBarsAreUsed();
+    void lookChangesWhilePicturesAreKept_data();
+    void lookChangesWhilePicturesAreKept();
+    void keptPicturesAreUsed();
 
 private:
     void click(const QString &button);
@@ -91,6 +92,7 @@ private:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     QString staleOnScreen(const QString &step);
     QString recordPairs(int count, const QString &when);
+    QString recordPairsTheFastWay(int count, const QString &when);
     QString colourAndSave();
     QString deactivateAndActivate();
     QString hoverAndDragScrollBar();
@@ -291,17 +293,18 @@ QString RepaintTest::hoverAndDragScrollBar()
     return staleOnScreen(u"the pointer gone from the scroll bar"_s);
 }
 
-void RepaintTest::lookChangesWhileRowsAreKept_data()
+void RepaintTest::lookChangesWhilePicturesAreKept_data()
 {
     QTest::addColumn<QString>("change");
     for (const char *change : {"colour and font", "another style", "dark desktop", "activation", "scroll bar"})
         QTest::newRow(change) << QString::fromLatin1(change);
 }
 
-// Rows and scroll bars are kept by the second of a few pairs; then the look
+// Texts and scroll bars are kept by the second of a few pairs; then the look
 // changes, and the screen must show the new look, also as more pairs keep
-// rows anew. A style or palette changed back is a change too.
-void RepaintTest::lookChangesWhileRowsAreKept()
+// them anew, which they must: the fast way is taken again. A style or
+// palette changed back is a change too.
+void RepaintTest::lookChangesWhilePicturesAreKept()
 {
     QFETCH(QString, change);
     VERIFY_NO_PROBLEM(recordPairs(3, u"before"_s));
@@ -317,31 +320,43 @@ void RepaintTest::lookChangesWhileRowsAreKept()
         VERIFY_NO_PROBLEM(hoverAndDragScrollBar());
     }
     VERIFY_NO_PROBLEM(staleOnScreen(change));
-    VERIFY_NO_PROBLEM(recordPairs(3, change));
+    VERIFY_NO_PROBLEM(recordPairsTheFastWay(3, change));
     QApplication::setStyle(m_style);
     QApplication::setPalette(m_palette);
     VERIFY_NO_PROBLEM(staleOnScreen(u"the desktop's look again"_s));
-    VERIFY_NO_PROBLEM(recordPairs(2, u"the desktop's look again"_s));
+    VERIFY_NO_PROBLEM(recordPairsTheFastWay(3, u"the desktop's look again"_s));
 }
 
-// A whole pair repaints three lists and their scroll bars: from the second
-// pair on, rows come from kept images and scroll bars get back their kept
-// pixels. Should Qt stop handing the program its window's buffer, this fails
-// where otherwise only the benchmarks would slow down.
-void RepaintTest::keptRowsAndScrollBarsAreUsed()
+// Pairs recorded, as recordPairs, and what they lay out and repaint comes
+// from what the lists and scroll bars kept: a list lays out and paints each
+// text again, and a scroll bar that shows what it showed is repainted. On a
+// scaled screen Qt paints the scroll bars itself. Should Qt stop handing the
+// program its window's buffer, this fails where otherwise only the
+// benchmarks would slow down.
+QString RepaintTest::recordPairsTheFastWay(int count, const QString &when)
 {
-    if (m_program->view()->devicePixelRatio() != 1.0)
-        QSKIP("On a scaled screen Qt paints rows and scroll bars itself.");
-    VERIFY_NO_PROBLEM(recordPairs(4, u"pairs"_s));
-    int rowsFromImages = 0;
-    for (const auto *list : m_program->view()->findChildren<QListWidget *>())
-        if (const auto *delegate = dynamic_cast<const TextItemDelegate *>(list->itemDelegate()))
-            rowsFromImages += delegate->rowsFromImages();
-    int keptPaintings = 0;
-    for (const auto *bar : m_program->view()->findChildren<ScrollBar *>())
-        keptPaintings += bar->keptPaintings();
-    QVERIFY2(rowsFromImages > 0, "no row was drawn from a kept image");
-    QVERIFY2(keptPaintings > 0, "no scroll bar got back its kept pixels");
+    const auto keptUses = [this] {
+        std::pair<int, int> uses;
+        for (const auto *list : m_program->view()->findChildren<QListWidget *>())
+            uses.first += static_cast<const TextItemDelegate *>(list->itemDelegate())->keptTextsUsed();
+        for (const auto *bar : m_program->view()->findChildren<ScrollBar *>())
+            uses.second += bar->keptPaintings();
+        return uses;
+    };
+    const auto before = keptUses();
+    if (const QString problem = recordPairs(count, when); !problem.isEmpty())
+        return problem;
+    const auto after = keptUses();
+    if (after.first == before.first)
+        return when + u": no list found a text laid out already"_s;
+    if (m_program->view()->devicePixelRatio() == 1.0 && after.second == before.second)
+        return when + u": no scroll bar got back its kept pixels"_s;
+    return {};
+}
+
+void RepaintTest::keptPicturesAreUsed()
+{
+    VERIFY_NO_PROBLEM(recordPairsTheFastWay(4, u"pairs"_s));
 }
 
 QTEST_MAIN(RepaintTest)

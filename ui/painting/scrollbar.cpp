@@ -3,10 +3,10 @@
 
 #include "ui/painting/windowbuffer.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDataStream>
-#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -20,31 +20,18 @@ namespace {
 // vertical lines count a span a line, and a few more at their ends.
 constexpr int bandLines = 80;
 
-// Whether every colour of the palette is opaque: a style drawing in a
-// translucent one lets what is behind the bar through.
-bool hasOpaqueColours(const QPalette &palette)
+// Whether the style is animating the widget (a hover fading in or out, a
+// transient scroll bar appearing): the frames then drawn are passing ones,
+// and nothing drawn from them may be kept. Qt's style animations are
+// children of the object they animate.
+bool styleAnimates(const QWidget *widget)
 {
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
-        for (int role = 0; role < QPalette::NColorRoles; ++role)
-            if (role != QPalette::NoRole
-                && palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).alpha() != 255)
-                return false;
-    return true;
+    const QObjectList &children = widget->children();
+    return std::any_of(children.cbegin(), children.cend(), [](const QObject *child) {
+        const auto *animation = qobject_cast<const QAbstractAnimation *>(child);
+        return animation && animation->state() == QAbstractAnimation::Running;
+    });
 }
-
-// What decides whether a style covers every pixel of a bar.
-struct OpacityKey
-{
-    quint64 styleNumber;
-    int orientation;
-    bool opaqueColours;
-
-    bool operator==(const OpacityKey &) const = default;
-    friend size_t qHash(const OpacityKey &key, size_t seed = 0)
-    {
-        return qHashMulti(seed, key.styleNumber, key.orientation, key.opaqueColours);
-    }
-};
 
 } // namespace
 
@@ -65,22 +52,10 @@ bool ScrollBar::atRest() const
 
 void ScrollBar::paintEvent(QPaintEvent *event)
 {
-    if (m_look.changeFor(this) != Look::Change::None)
+    if (m_drawnWith.follow(this) != DrawnWith::Change::None)
         forget();
     if (!atRest() || !paintAtRest(event))
         QScrollBar::paintEvent(event);
-}
-
-// Dropped as the change comes, before Qt decides what to repaint for it: a
-// bar that the new style does not cover whole must no longer be opaque to
-// Qt then. A change of the device pixel ratio, which comes without an
-// event of its own here, is found as the bar paints.
-void ScrollBar::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange
-        || event->type() == QEvent::FontChange)
-        forget();
-    QScrollBar::changeEvent(event);
 }
 
 void ScrollBar::forget()
@@ -88,8 +63,7 @@ void ScrollBar::forget()
     m_paintedBefore = false;
     m_keptLook.clear();
     m_keptPixels = {};
-    m_opaque.reset();
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    m_covered.reset();
 }
 
 // Whether the bar was painted here; where the painter cannot reach the
@@ -120,15 +94,9 @@ bool ScrollBar::paintAtRest(QPaintEvent *event)
     }
     // Kept from the second painting on, so that the first frame costs
     // nothing more.
-    const bool opaque = std::exchange(m_paintedBefore, true) && isOpaque(option);
-    const bool keep = opaque && event->region() == QRegion(rect());
+    const bool keep = std::exchange(m_paintedBefore, true) && event->region() == QRegion(rect()) && isCovered(option);
     m_keptLook = keep ? look : QByteArray();
     m_keptPixels = keep ? buffer->copy(onBuffer) : QImage();
-    // Nothing behind an opaque scroll bar shows: Qt need not paint the list's
-    // frame and the window beneath it first, as it does for a widget that
-    // may let them through.
-    if (opaque)
-        setAttribute(Qt::WA_OpaquePaintEvent);
     return true;
 }
 
@@ -163,39 +131,25 @@ QByteArray ScrollBar::lookOf(const QStyleOptionSlider &option, QImage::Format fo
 
 // Whether the style covers every pixel of the bar, so that its pixels do
 // not depend on what is behind it; known until the bar's look changes.
-bool ScrollBar::isOpaque(const QStyleOptionSlider &option)
+bool ScrollBar::isCovered(const QStyleOptionSlider &option)
 {
-    if (!m_opaque)
-        m_opaque = styleCovers(option);
-    return *m_opaque;
+    if (!m_covered)
+        m_covered = styleCovers(option);
+    return *m_covered;
 }
 
-// Asked once for each style, orientation and kind of palette: a style is known by
-// the number it is given here, not by its address, which a style made after
-// it is deleted can take.
 bool ScrollBar::styleCovers(const QStyleOptionSlider &option) const
 {
-    static quint64 lastStyleNumber = 0;
-    static QHash<OpacityKey, bool> known;
-    QStyle *barStyle = style();
-    QVariant number = barStyle->property("vomarStyleNumber");
-    if (!number.isValid()) {
-        number = ++lastStyleNumber;
-        barStyle->setProperty("vomarStyleNumber", number);
-    }
-    const OpacityKey key{number.toULongLong(), int(orientation()), hasOpaqueColours(option.palette)};
-    if (const auto found = known.constFind(key); found != known.cend())
-        return *found;
     QImage image(size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        barStyle->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
     }
-    bool opaque = true;
-    for (int y = 0; y < image.height() && opaque; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        opaque = std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
     }
-    return known[key] = opaque;
+    return true;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/painting/look.h"
+#include "ui/painting/drawnwith.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -26,13 +26,12 @@ class QAbstractScrollArea;
 //   same;
 // - a horizontal one that changed is painted by Qt, as before: cut across
 //   its length, its lines' anti-aliased ends come out otherwise;
-// - a scroll bar the style covers whole is opaque to Qt, which then no
-//   longer paints the list's frame and the window beneath it first.
-// While the pointer is over the scroll bar, a mouse button is down or the
-// style animates it, QScrollBar paints itself and nothing is kept: Qt alone
-// knows the part hovered or pressed and the frame an animation is at. What
-// was kept is forgotten when the bar's look changes, and whether the style
-// covers the bar is asked again.
+// Pixels are kept only where the style covers every pixel of the bar, so
+// that nothing behind it shows through them. While the pointer is over the
+// scroll bar, a mouse button is down or the style animates it, QScrollBar
+// paints itself and nothing is kept: Qt alone knows the part hovered or
+// pressed and the frame an animation is at. What was kept, and whether the
+// style covers the bar, goes when the bar's look changes (`DrawnWith`).
 class ScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -49,7 +48,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     bool atRest() const;
@@ -57,16 +55,16 @@ private:
     void paintInBands(const QStyleOptionSlider &option, QPainter &painter, const QImage &buffer,
                       const QRect &exposed) const;
     QByteArray lookOf(const QStyleOptionSlider &option, QImage::Format format) const;
-    bool isOpaque(const QStyleOptionSlider &option);
+    bool isCovered(const QStyleOptionSlider &option);
     bool styleCovers(const QStyleOptionSlider &option) const;
     void forget();
 
-    Look m_look;
+    DrawnWith m_drawnWith;
     bool m_paintedBefore = false;
     // What the bar showed when last painted whole, where the style covers
     // every pixel of it, so that nothing behind it shows.
     QByteArray m_keptLook;
     QImage m_keptPixels;
-    std::optional<bool> m_opaque;
+    std::optional<bool> m_covered;
     int m_keptPaintings = 0;
 };
