@@ -5,7 +5,7 @@
 #include "appearance/settingswindowlayout.h"
 #include "ui/binding/binding.h"
 #include "ui/binding/boundlist.h"
-#include "ui/fatalerror.h"
+#include "ui/host/fatalerror.h"
 #include "ui/widgets/picturebox.h"
 #include "ui/widgets/readonlyline.h"
 #include "ui/windows/laidout.h"

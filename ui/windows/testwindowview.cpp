@@ -5,7 +5,7 @@
 #include "app/testwindowlayout.h"
 #include "ui/binding/binding.h"
 #include "ui/binding/boundlist.h"
-#include "ui/fatalerror.h"
+#include "ui/host/fatalerror.h"
 #include "ui/widgets/facebutton.h"
 #include "ui/widgets/focusablelabel.h"
 #include "ui/widgets/picturebox.h"
