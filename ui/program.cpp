@@ -5,9 +5,9 @@
 #include "ui/host/fatalerror.h"
 #include "ui/host/host.h"
 #include "ui/look/builtinfonts.h"
+#include "ui/look/qtfonttoolkit.h"
 #include "ui/look/samelook.h"
 #include "ui/qttranslation.h"
-#include "ui/windows/qtfonttoolkit.h"
 #include "ui/windows/settingswindowview.h"
 #include "ui/windows/testwindowview.h"
 
