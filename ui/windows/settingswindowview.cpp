@@ -8,7 +8,7 @@
 #include "ui/host/fatalerror.h"
 #include "ui/widgets/picturebox.h"
 #include "ui/widgets/readonlyline.h"
-#include "ui/windows/laidout.h"
+#include "ui/windows/widgetrows.h"
 #include "ui/windows/windowsetup.h"
 
 #include <QIcon>
@@ -29,22 +29,22 @@ SettingsWindowView::SettingsWindowView(SettingsWindow &state) : m_state(state)
     QWidget *client = setUpFixedWindow(this, u"Cwiat"_s);
     const Layout &layout = settingsWindowLayout();
 
-    auto *swatch = laidOut(new PictureBox(client), layout.row(u"picColor"_s));
+    auto *swatch = namedAfterRow(new PictureBox(client), layout.row(u"picColor"_s));
     swatch->setFocusPolicy(Qt::StrongFocus);
     Binding::bindControl(swatch, state.picColor, dpi);
 
     for (int i = 0; i < int(state.Label_Cv.size()); ++i) {
-        auto *label = laidOut(new QLabel(client), layout.row("Label_Cv", i));
+        auto *label = namedAfterRow(new QLabel(client), layout.row("Label_Cv", i));
         label->setAlignment(Qt::AlignCenter);
         Binding::bindControl(label, state.Label_Cv[i], dpi);
     }
 
     for (qint16 i = 0; i < 3; ++i) {
-        auto *value = laidOut(new QLabel(client), layout.row("Label_ST", i));
+        auto *value = namedAfterRow(new QLabel(client), layout.row("Label_ST", i));
         value->setAlignment(Qt::AlignCenter);
         Binding::bindControl(value, state.Label_ST[i], dpi);
 
-        auto *slider = laidOut(new QSlider(Qt::Horizontal, client), layout.row("Slider1", i));
+        auto *slider = namedAfterRow(new QSlider(Qt::Horizontal, client), layout.row("Slider1", i));
         slider->setRange(Slider::minimum, Slider::maximum);
         slider->setSingleStep(1);
         slider->setPageStep(10);
@@ -61,7 +61,7 @@ SettingsWindowView::SettingsWindowView(SettingsWindow &state) : m_state(state)
     }
 
     for (qint16 i = 0; i < 4; ++i) {
-        auto *option = laidOut(new QRadioButton(client), layout.row("Option1", i));
+        auto *option = namedAfterRow(new QRadioButton(client), layout.row("Option1", i));
         Binding::bindControl(option, state.Option1[i], dpi, [option, &button = state.Option1[i]] {
             const QSignalBlocker blocker(option);
             option->setChecked(button.isChecked());
@@ -71,9 +71,9 @@ SettingsWindowView::SettingsWindowView(SettingsWindow &state) : m_state(state)
     }
 
     for (int i = 0; i < 3; ++i)
-        laidOut(new BoundList(state.List_font[i], dpi, client), layout.row("List_font", i));
+        namedAfterRow(new BoundList(state.List_font[i], dpi, client), layout.row("List_font", i));
 
-    auto *preview = laidOut(new ReadOnlyLine(client), layout.row("Text_Cv", 0));
+    auto *preview = namedAfterRow(new ReadOnlyLine(client), layout.row("Text_Cv", 0));
     preview->setAlignment(Qt::AlignCenter);
     Binding::bindControl(preview, state.Text_Cv, dpi);
 

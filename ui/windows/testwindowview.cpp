@@ -11,8 +11,8 @@
 #include "ui/widgets/picturebox.h"
 #include "ui/widgets/readonlyline.h"
 #include "ui/widgets/readonlytext.h"
-#include "ui/windows/laidout.h"
 #include "ui/windows/picturewindowview.h"
+#include "ui/windows/widgetrows.h"
 #include "ui/windows/windowsetup.h"
 
 #include <QCloseEvent>
@@ -36,12 +36,12 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
     QWidget *client = setUpFixedWindow(this, u"Vomar"_s);
     const Layout &layout = testWindowLayout();
 
-    auto *counter = laidOut(new FocusableLabel(client), layout.row(u"Ndapis"_s));
+    auto *counter = namedAfterRow(new FocusableLabel(client), layout.row(u"Ndapis"_s));
     counter->setAlignment(Qt::AlignCenter);
     Binding::bindControl(counter, state.Ndapis, dpi);
 
     for (qint16 i = 0; i < 4; ++i) {
-        auto *button = laidOut(new FaceButton(client), layout.row("Uprawl", i));
+        auto *button = namedAfterRow(new FaceButton(client), layout.row("Uprawl", i));
         // Enter presses a focused button, as Space does.
         button->setAutoDefault(true);
         Binding::bindControl(button, state.Uprawl[i], dpi);
@@ -50,22 +50,22 @@ TestWindowView::TestWindowView(TestWindow &state) : m_state(state)
 
     std::array<BoundList *, 3> lists{};
     for (int i = 0; i < 3; ++i)
-        lists[i] = laidOut(new BoundList(state.Slowo[i], dpi, client), layout.row("Slowo", i));
+        lists[i] = namedAfterRow(new BoundList(state.Slowo[i], dpi, client), layout.row("Slowo", i));
     // An answer is read with a pause between its phrases, and with its
     // verdict once the test is marked.
     lists[2]->speech().setSpokenRows([this](int row) { return m_state.spokenAnswer(row); },
                                      [this](int row) { return m_state.markedVerdict(row); });
 
-    auto *explanation = laidOut(new ReadOnlyText(client), layout.row("Prowerka", 0));
+    auto *explanation = namedAfterRow(new ReadOnlyText(client), layout.row("Prowerka", 0));
     explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Binding::bindControl(explanation, state.Prowerka[0], dpi);
 
     // Its text, "ДА" or "НЕ", is its value: the verdict is not only a colour.
-    auto *verdict = laidOut(new ReadOnlyLine(client), layout.row("Prowerka", 1));
+    auto *verdict = namedAfterRow(new ReadOnlyLine(client), layout.row("Prowerka", 1));
     Binding::bindControl(verdict, state.Prowerka[1], dpi);
 
     for (int i = 0; i < 2; ++i) {
-        auto *picture = laidOut(new PictureBox(client), layout.row("Grafika", i));
+        auto *picture = namedAfterRow(new PictureBox(client), layout.row("Grafika", i));
         picture->setFocusPolicy(Qt::StrongFocus);
         Binding::bindControl(picture, state.Grafika[i], dpi);
         connect(picture, &PictureBox::clicked, this,
