@@ -15,12 +15,6 @@ QStringList numbersFromOne(int last)
     return numbers;
 }
 
-// The row of the test window's layout for a member of a control array.
-const LayoutRow &laidOut(const char *array, int index)
-{
-    return testWindowLayout().row(array, index);
-}
-
 } // namespace
 
 QStringList TestWindow::defaultAppearance()
@@ -38,17 +32,17 @@ QStringList TestWindow::defaultAppearance()
 // The window as built, before its load handler runs.
 TestWindow::TestWindow(TestDefinition test, const Collation &collation)
     : window(QString(29, u' '), 11910, 7005),
-      Slowo{listFromLayout(laidOut("Slowo", 0), collation), listFromLayout(laidOut("Slowo", 1), collation),
-            listFromLayout(laidOut("Slowo", 2), collation)},
+      Slowo{listFromLayout(testWindowLayout().row("Slowo", 0), collation),
+            listFromLayout(testWindowLayout().row("Slowo", 1), collation),
+            listFromLayout(testWindowLayout().row("Slowo", 2), collation)},
       dum_N{StringList(), StringList(), StringList(), StringList(),
             StringList(numbersFromOne(50)), StringList(numbersFromOne(50))},
       Nastroiki(QStringList{u"Zapiswam po-malkiq broj"_s}),
       Cweta(defaultAppearance()),
       Ndapis(fromLayout(testWindowLayout().row(u"Ndapis"_s))),
-      Prowerka{fromLayout(laidOut("Prowerka", 0)), fromLayout(laidOut("Prowerka", 1))},
-      Uprawl{fromLayout(laidOut("Uprawl", 0)), fromLayout(laidOut("Uprawl", 1)), fromLayout(laidOut("Uprawl", 2)),
-             fromLayout(laidOut("Uprawl", 3))},
-      Grafika{fromLayout(laidOut("Grafika", 0)), fromLayout(laidOut("Grafika", 1))},
+      Prowerka(arrayFromLayout<Control, 2>(testWindowLayout(), "Prowerka")),
+      Uprawl(arrayFromLayout<Control, 4>(testWindowLayout(), "Uprawl")),
+      Grafika(arrayFromLayout<Control, 2>(testWindowLayout(), "Grafika")),
       m_test(std::move(test))
 {
     window.setBackground(32768);

@@ -21,23 +21,9 @@ QStringList numbers(int first, int last)
     return list;
 }
 
-// The row of the settings window's layout for a member of a control array.
-const LayoutRow &laidOut(const char *array, int index)
-{
-    return settingsWindowLayout().row(array, index);
-}
-
-template<std::size_t N> std::array<Control, N> labels(const char *array)
-{
-    std::array<Control, N> row;
-    for (std::size_t i = 0; i < N; ++i)
-        row[i] = fromLayout(laidOut(array, int(i)));
-    return row;
-}
-
 ListBox presetList(int index, const QStringList &items)
 {
-    ListBox list = fromLayout<ListBox>(laidOut("List_font", index));
+    ListBox list = fromLayout<ListBox>(settingsWindowLayout().row("List_font", index));
     for (const QString &item : items)
         list.append(item);
     return list;
@@ -49,15 +35,13 @@ ListBox presetList(int index, const QStringList &items)
 SettingsWindow::SettingsWindow(TestWindow &owner, FontToolkit fonts, const Collation &collation)
     : window(u"Формиране на цвят/избор на шрифт"_s, 5535, 4710),
       picColor(fromLayout(settingsWindowLayout().row(u"picColor"_s))),
-      Label_Cv(labels<9>("Label_Cv")),
-      Label_ST(labels<3>("Label_ST")),
-      Slider1{fromLayout<Slider>(laidOut("Slider1", 0)), fromLayout<Slider>(laidOut("Slider1", 1)),
-              fromLayout<Slider>(laidOut("Slider1", 2))},
-      Option1{fromLayout<OptionButton>(laidOut("Option1", 0)), fromLayout<OptionButton>(laidOut("Option1", 1)),
-              fromLayout<OptionButton>(laidOut("Option1", 2)), fromLayout<OptionButton>(laidOut("Option1", 3))},
-      List_font{listFromLayout(laidOut("List_font", 0), collation), presetList(1, numbers(8, 14)),
+      Label_Cv(arrayFromLayout<Control, 9>(settingsWindowLayout(), "Label_Cv")),
+      Label_ST(arrayFromLayout<Control, 3>(settingsWindowLayout(), "Label_ST")),
+      Slider1(arrayFromLayout<Slider, 3>(settingsWindowLayout(), "Slider1")),
+      Option1(arrayFromLayout<OptionButton, 4>(settingsWindowLayout(), "Option1")),
+      List_font{listFromLayout(settingsWindowLayout().row("List_font", 0), collation), presetList(1, numbers(8, 14)),
                 presetList(2, numbers(1, 19))},
-      Text_Cv(fromLayout(laidOut("Text_Cv", 0))),
+      Text_Cv(fromLayout(settingsWindowLayout().row("Text_Cv", 0))),
       m_owner(owner),
       m_fonts(std::move(fonts)),
       m_fontName(Text_Cv.fontName().value_or(QString()))

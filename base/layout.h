@@ -6,8 +6,11 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // One control of a window as its layout gives it: a row of the window's
@@ -68,6 +71,15 @@ template<typename C = Control> C fromLayout(const LayoutRow &row)
     C control(row.geometry);
     applyLayout(control, row);
     return control;
+}
+
+// A control array made from its members' rows: for "Uprawl" and N = 4, from
+// Uprawl_0 up to Uprawl_3, in order.
+template<typename C, std::size_t N> std::array<C, N> arrayFromLayout(const Layout &layout, const char *array)
+{
+    return [&]<std::size_t... index>(std::index_sequence<index...>) {
+        return std::array<C, N>{fromLayout<C>(layout.row(array, int(index)))...};
+    }(std::make_index_sequence<N>());
 }
 
 // A list made from its row, sorted by the collation where the row says so.

@@ -21,6 +21,7 @@
 
 using namespace Qt::StringLiterals;
 using WidgetTestSupport::find;
+using WidgetTestSupport::keyAndProcessEvents;
 
 namespace {
 
@@ -107,8 +108,6 @@ private:
     // Starts the program on the test, its window shown and active.
     void start(const TestDefinition &test);
     template<typename W = QWidget> W *widget(const QString &name) const { return find<W>(m_program->view(), name); }
-    // Presses the key on whatever has the focus, then lets queued work run.
-    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
     std::unique_ptr<Program> m_program;
 };
@@ -132,12 +131,6 @@ void AccessibilityTest::start(const TestDefinition &test)
 {
     VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, test, WidgetTestSupport::Shown::Focused));
     QCOMPARE(QApplication::focusWidget(), widget(u"Slowo_0"_s));
-}
-
-void AccessibilityTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    QCoreApplication::processEvents();
 }
 
 void AccessibilityTest::init()
@@ -258,7 +251,7 @@ void AccessibilityTest::noRowEventsOutsideTheFocusedList()
     pressed->setFocus();
 
     AccessibilityEvents events;
-    key(Qt::Key_Space);
+    keyAndProcessEvents(Qt::Key_Space);
     QCOMPARE(state.Slowo[2].count(), answersAfter);
     for (int i = 0; i < 3; ++i) {
         const QList<AccessibilityEvents::Event> heard = events.aboutRows(widget(u"Slowo_"_s + QString::number(i)), rowEvents);
@@ -272,14 +265,14 @@ void AccessibilityTest::tabIntoAListNamesItsCurrentRow()
     start(biologyTest());
     AccessibilityEvents events;
     QWidget *right = widget(u"Slowo_1"_s);
-    key(Qt::Key_Tab);
+    keyAndProcessEvents(Qt::Key_Tab);
     // The list first, then the row, which the screen reader names last.
     QCOMPARE(events.children(QAccessible::Focus, right), (QList<int>{-1, 0}));
     // A row the learner moves to is named at once.
-    key(Qt::Key_Down);
+    keyAndProcessEvents(Qt::Key_Down);
     QCOMPARE(events.children(QAccessible::Focus, right), (QList<int>{-1, 0, 1}));
     // A list without a chosen row is named alone.
-    key(Qt::Key_Tab);
+    keyAndProcessEvents(Qt::Key_Tab);
     QCOMPARE(events.children(QAccessible::Focus, widget(u"Slowo_2"_s)), QList<int>{-1});
 }
 
@@ -304,9 +297,9 @@ void AccessibilityTest::answersAreReadApartAndWithTheirVerdict()
     state.Uprawl_Click(TestWindow::Evaluate);
     QCOMPARE(QApplication::focusWidget(), widget(u"Ndapis"_s));
     // Back from the mark to the answers, past the buttons marking disabled.
-    key(Qt::Key_Backtab);
+    keyAndProcessEvents(Qt::Key_Backtab);
     QCOMPARE(events.children(QAccessible::Focus, answers), (QList<int>{-1, 0}));
-    key(Qt::Key_Down);
+    keyAndProcessEvents(Qt::Key_Down);
     QCOMPARE(events.children(QAccessible::Focus, answers), (QList<int>{-1, 0, 1}));
     const QStringList verdicts = {u"ДА"_s, u"НЕ"_s};
     for (int row = 0; row < 2; ++row) {

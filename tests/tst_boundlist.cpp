@@ -136,7 +136,6 @@ private Q_SLOTS:
     void aStateIsShownByOneWidgetAtATime_data();
     void aStateIsShownByOneWidgetAtATime();
     void aFailedListWidgetLeavesNothingBound();
-    void aWindowIsShownByOneViewAtATime();
     void aTapChoosesADragScrolls();
 };
 
@@ -313,26 +312,6 @@ void BoundListTest::aFailedListWidgetLeavesNothingBound()
     }
 }
 
-// As for a control: a second view of a window fails and the first goes on
-// showing it, and a new one is bound once the first is gone.
-void BoundListTest::aWindowIsShownByOneViewAtATime()
-{
-    Form form(u"first"_s, 1500, 1500);
-    QWidget window;
-    auto *client = new QWidget(&window);
-    auto first = std::make_unique<FormBinding>(&window, client, nullptr, form, dpi);
-    QVERIFY_THROWS_EXCEPTION(ProgramFault, FormBinding(&window, client, nullptr, form, dpi));
-    form.setCaption(u"second"_s);
-    QCOMPARE(window.windowTitle(), u"second"_s);
-
-    first.reset();
-    FormBinding again(&window, client, nullptr, form, dpi);
-    form.setCaption(u"third"_s);
-    QCOMPARE(window.windowTitle(), u"third"_s);
-}
-
-QTEST_MAIN(BoundListTest)
-
 // On a touch screen a tap chooses the row under the finger, as a click
 // does; a drag scrolls the rows and chooses nothing, as on a phone.
 void BoundListTest::aTapChoosesADragScrolls()
@@ -362,4 +341,5 @@ void BoundListTest::aTapChoosesADragScrolls()
     QCOMPARE(shown.list->currentRow(), 3);
 }
 
+QTEST_MAIN(BoundListTest)
 #include "tst_boundlist.moc"

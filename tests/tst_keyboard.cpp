@@ -19,6 +19,7 @@
 
 using namespace Qt::StringLiterals;
 using WidgetTestSupport::find;
+using WidgetTestSupport::key;
 using WidgetTestSupport::Shown;
 
 class KeyboardTest : public QObject
@@ -32,8 +33,6 @@ private Q_SLOTS:
     void settingsWithKeysOnly();
 
 private:
-    // Presses the key on whatever has the focus.
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     QString focused() const;
 
     std::unique_ptr<Program> m_program;
@@ -49,13 +48,6 @@ void KeyboardTest::init()
 void KeyboardTest::cleanup()
 {
     m_program.reset();
-}
-
-void KeyboardTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClick(target, key, modifiers);
 }
 
 QString KeyboardTest::focused() const

@@ -29,6 +29,7 @@
 
 using namespace Qt::StringLiterals;
 using WidgetTestSupport::find;
+using WidgetTestSupport::key;
 
 namespace {
 
@@ -89,7 +90,6 @@ private Q_SLOTS:
 private:
     void click(const QString &button);
     void clickRow(const QString &list, int row);
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     QString staleOnScreen(const QString &step);
     QString recordPairs(int count, const QString &when);
     QString recordPairsTheFastWay(int count, const QString &when);
@@ -126,11 +126,6 @@ void RepaintTest::click(const QString &button)
 void RepaintTest::clickRow(const QString &list, int row)
 {
     VERIFY_NO_PROBLEM(WidgetTestSupport::clickRow(find<QListWidget>(m_program->view(), list), row));
-}
-
-void RepaintTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
 // What of the screen is stale after the step, named by the step; nothing

@@ -2,12 +2,12 @@
 #include "ui/program.h"
 
 #include "ui/accessibility/accessibleinterfaces.h"
-#include "ui/fatalerror.h"
-#include "ui/host.h"
+#include "ui/host/fatalerror.h"
+#include "ui/host/host.h"
 #include "ui/look/builtinfonts.h"
+#include "ui/look/qtfonttoolkit.h"
 #include "ui/look/samelook.h"
 #include "ui/qttranslation.h"
-#include "ui/windows/qtfonttoolkit.h"
 #include "ui/windows/settingswindowview.h"
 #include "ui/windows/testwindowview.h"
 

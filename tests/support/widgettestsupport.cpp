@@ -7,6 +7,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QKeySequence>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +56,21 @@ QPalette darkDesktopPalette()
     palette.setColor(QPalette::Highlight, QColor(21, 83, 158));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     return palette;
+}
+
+void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused)
+        qFatal("no widget has the focus to take the key %s",
+               qPrintable(QKeySequence(key | modifiers).toString()));
+    QTest::keyClick(focused, key, modifiers);
+}
+
+void keyAndProcessEvents(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    WidgetTestSupport::key(key, modifiers);
+    QCoreApplication::processEvents();
 }
 
 QString openSettings(Program &program)

@@ -70,6 +70,13 @@ inline QAction *menuEntry(const QMainWindow *window, const QString &name)
     return find<QAction>(window->menuBar(), name);
 }
 
+// Presses the key on whatever has the focus, as the learner does; no widget
+// with the focus ends the test at once. What Qt queues meanwhile waits for
+// the event loop, as when keys come in quick succession.
+void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+// The same, then runs what Qt queued, as between keys pressed apart.
+void keyAndProcessEvents(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
 // Clicks the row of the list, as the learner does, scrolled into view first.
 QString clickRow(QListWidget *list, int row);
 // Clicks the first row of the list that shows the text.

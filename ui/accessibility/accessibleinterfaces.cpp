@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility/accessibleinterfaces.h"
 
+#include "ui/accessibility/clickablepicture.h"
+#include "ui/accessibility/readabletext.h"
 #include "ui/accessibility/textboundaries.h"
-#include "ui/widgets/picturebox.h"
-#include "ui/widgets/readonlyline.h"
-#include "ui/widgets/readonlytext.h"
 
 #include <QAccessibleWidget>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -144,55 +144,52 @@ private:
     ReadableText *m_box;
 };
 
-class PictureBoxAccessible : public QAccessibleWidget
+class ClickablePictureAccessible : public QAccessibleWidget
 {
 public:
-    explicit PictureBoxAccessible(PictureBox *box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+    ClickablePictureAccessible(QWidget *widget, ClickablePicture *picture)
+        : QAccessibleWidget(widget, QAccessible::Graphic), m_picture(picture)
+    {
+    }
 
     QAccessible::Role role() const override
     {
-        return box()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
+        return m_picture->isClickable() ? QAccessible::Button : QAccessible::Graphic;
     }
 
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (box()->isClickable() && box()->isEnabled())
+        if (canBePressed())
             names.prepend(pressAction());
         return names;
     }
 
     void doAction(const QString &actionName) override
     {
-        if (actionName == pressAction() && box()->isClickable() && box()->isEnabled())
-            box()->click();
+        if (actionName == pressAction() && canBePressed())
+            m_picture->click();
         else
             QAccessibleWidget::doAction(actionName);
     }
 
 private:
-    PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
+    bool canBePressed() const { return m_picture->isClickable() && widget()->isEnabled(); }
+
+    ClickablePicture *m_picture;
 };
 
-template<typename Box> bool is(const QString &className)
+// Qt asks once for each class of the object, its own class first, which is
+// where these answer.
+QAccessibleInterface *programInterfaces(const QString &, QObject *object)
 {
-    return className == QLatin1StringView(Box::staticMetaObject.className());
-}
-
-template<typename Box> QAccessibleInterface *readable(QObject *object)
-{
-    auto *box = static_cast<Box *>(object);
-    return new ReadableTextAccessible(box, box);
-}
-
-QAccessibleInterface *programInterfaces(const QString &className, QObject *object)
-{
-    if (is<ReadOnlyLine>(className))
-        return readable<ReadOnlyLine>(object);
-    if (is<ReadOnlyText>(className))
-        return readable<ReadOnlyText>(object);
-    if (is<PictureBox>(className))
-        return new PictureBoxAccessible(static_cast<PictureBox *>(object));
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (auto *box = dynamic_cast<ReadableText *>(object))
+        return new ReadableTextAccessible(widget, box);
+    if (auto *picture = dynamic_cast<ClickablePicture *>(object))
+        return new ClickablePictureAccessible(widget, picture);
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 #include "ui/binding/boundlist.h"
 
 #include "ui/binding/binding.h"
-#include "ui/fatalerror.h"
+#include "ui/host/fatalerror.h"
 #include "ui/painting/focusrepaint.h"
 #include "ui/painting/scrollbar.h"
 #include "ui/painting/textitemdelegate.h"

@@ -58,15 +58,17 @@ constexpr WidgetKind::Roles buttonFace{QPalette::Button, QPalette::ButtonText};
 constexpr WidgetKind::Roles field{QPalette::Base, QPalette::Text};
 
 const std::array kinds{
-    WidgetKind{Kind::Label, isTextLabel, std::nullopt, true, showTextOn<QLabel>, nullptr},
-    WidgetKind{Kind::Picture, isA<PictureBox>, std::nullopt, false, nullptr, showPictureOn},
-    WidgetKind{Kind::Button, isA<QPushButton>, buttonFace, false, showTextOn<QPushButton>,
-               nullptr},
-    WidgetKind{Kind::List, isA<QListWidget>, field, false, nullptr, nullptr},
-    WidgetKind{Kind::TextBox, isA<QPlainTextEdit>, field, false, showMultiLineText, nullptr},
-    WidgetKind{Kind::Line, isA<QLineEdit>, field, false, showTextOn<QLineEdit>, nullptr},
-    WidgetKind{Kind::Slider, isA<QAbstractSlider>, std::nullopt, false, nullptr, nullptr},
-    WidgetKind{Kind::Option, isA<QRadioButton>, std::nullopt, false, nullptr, nullptr},
+    WidgetKind{.kind = Kind::Label, .isShownBy = isTextLabel, .alwaysInScheme = true,
+               .showText = showTextOn<QLabel>},
+    WidgetKind{.kind = Kind::Picture, .isShownBy = isA<PictureBox>, .showPicture = showPictureOn},
+    WidgetKind{.kind = Kind::Button, .isShownBy = isA<QPushButton>, .fieldRoles = buttonFace,
+               .showText = showTextOn<QPushButton>},
+    WidgetKind{.kind = Kind::List, .isShownBy = isA<QListWidget>, .fieldRoles = field},
+    WidgetKind{.kind = Kind::TextBox, .isShownBy = isA<QPlainTextEdit>, .fieldRoles = field,
+               .showText = showMultiLineText},
+    WidgetKind{.kind = Kind::Line, .isShownBy = isA<QLineEdit>, .fieldRoles = field, .showText = showTextOn<QLineEdit>},
+    WidgetKind{.kind = Kind::Slider, .isShownBy = isA<QAbstractSlider>},
+    WidgetKind{.kind = Kind::Option, .isShownBy = isA<QRadioButton>},
 };
 
 } // namespace

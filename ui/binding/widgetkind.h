@@ -21,17 +21,19 @@ struct WidgetKind
         QPalette::ColorRole foreground;
     };
 
+    // Every entry names these two; the members after them are left out
+    // where the kind has none.
     LayoutRow::Kind kind;
     bool (*isShownBy)(const QWidget *widget);
     // The roles the style draws the widget's field or face in; none where
     // the widget's whole rectangle is filled with its own background role
     // (labels paint on Window, option buttons on Button).
-    std::optional<Roles> fieldRoles;
+    std::optional<Roles> fieldRoles = {};
     // Drawn in the program's scheme even where the control has no colours
     // of its own: labels, as a layout's labels are opaque.
-    bool alwaysInScheme;
-    void (*showText)(QWidget *widget, const QString &text); // none: shows no text
-    void (*showPicture)(QWidget *widget, const Picture &picture); // none: shows no picture
+    bool alwaysInScheme = false;
+    void (*showText)(QWidget *widget, const QString &text) = nullptr; // none: shows no text
+    void (*showPicture)(QWidget *widget, const Picture &picture) = nullptr; // none: shows no picture
 };
 
 // The entry of the kind; of the widget's kind. A widget of no kind the

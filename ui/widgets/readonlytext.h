@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/widgets/readabletext.h"
+#include "ui/accessibility/readabletext.h"
 
 #include <QPlainTextEdit>
 

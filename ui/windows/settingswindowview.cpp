@@ -5,10 +5,10 @@
 #include "appearance/settingswindowlayout.h"
 #include "ui/binding/binding.h"
 #include "ui/binding/boundlist.h"
-#include "ui/fatalerror.h"
+#include "ui/host/fatalerror.h"
 #include "ui/widgets/picturebox.h"
 #include "ui/widgets/readonlyline.h"
-#include "ui/windows/laidout.h"
+#include "ui/windows/widgetrows.h"
 #include "ui/windows/windowsetup.h"
 
 #include <QIcon>
@@ -27,29 +27,52 @@ SettingsWindowView::SettingsWindowView(SettingsWindow &state) : m_state(state)
     setWindowIcon(QIcon(u":/icons/vomar-colours-16.png"_s));
 
     QWidget *client = setUpFixedWindow(this, u"Cwiat"_s);
-    const Layout &layout = settingsWindowLayout();
+    QWidget *swatch = buildSwatch(client, dpi);
+    buildLetters(client, dpi);
+    buildSliders(client, dpi);
+    buildOptions(client, dpi);
+    buildFontLists(client, dpi);
+    buildPreview(client, dpi);
 
-    auto *swatch = laidOut(new PictureBox(client), layout.row(u"picColor"_s));
+    orderTabs(client, settingsWindowLayout());
+    swatch->setFocus();
+
+    buildMenu();
+    auto *form = new FormBinding(this, client, menuBar(), state.window, dpi);
+    form->centreOnFirstShow();
+}
+
+QWidget *SettingsWindowView::buildSwatch(QWidget *client, int dpi)
+{
+    auto *swatch = namedAfterRow(new PictureBox(client), settingsWindowLayout().row(u"picColor"_s));
     swatch->setFocusPolicy(Qt::StrongFocus);
-    Binding::bindControl(swatch, state.picColor, dpi);
+    Binding::bindControl(swatch, m_state.picColor, dpi);
+    return swatch;
+}
 
-    for (int i = 0; i < int(state.Label_Cv.size()); ++i) {
-        auto *label = laidOut(new QLabel(client), layout.row("Label_Cv", i));
+void SettingsWindowView::buildLetters(QWidget *client, int dpi)
+{
+    for (int i = 0; i < int(m_state.Label_Cv.size()); ++i) {
+        auto *label = namedAfterRow(new QLabel(client), settingsWindowLayout().row("Label_Cv", i));
         label->setAlignment(Qt::AlignCenter);
-        Binding::bindControl(label, state.Label_Cv[i], dpi);
+        Binding::bindControl(label, m_state.Label_Cv[i], dpi);
     }
+}
 
+void SettingsWindowView::buildSliders(QWidget *client, int dpi)
+{
+    const Layout &layout = settingsWindowLayout();
     for (qint16 i = 0; i < 3; ++i) {
-        auto *value = laidOut(new QLabel(client), layout.row("Label_ST", i));
+        auto *value = namedAfterRow(new QLabel(client), layout.row("Label_ST", i));
         value->setAlignment(Qt::AlignCenter);
-        Binding::bindControl(value, state.Label_ST[i], dpi);
+        Binding::bindControl(value, m_state.Label_ST[i], dpi);
 
-        auto *slider = laidOut(new QSlider(Qt::Horizontal, client), layout.row("Slider1", i));
+        auto *slider = namedAfterRow(new QSlider(Qt::Horizontal, client), layout.row("Slider1", i));
         slider->setRange(Slider::minimum, Slider::maximum);
         slider->setSingleStep(1);
         slider->setPageStep(10);
         slider->setFocusPolicy(Qt::StrongFocus);
-        Binding::bindControl(slider, state.Slider1[i], dpi, [slider, &position = state.Slider1[i]] {
+        Binding::bindControl(slider, m_state.Slider1[i], dpi, [slider, &position = m_state.Slider1[i]] {
             const QSignalBlocker blocker(slider);
             slider->setValue(position.position());
         });
@@ -59,30 +82,32 @@ SettingsWindowView::SettingsWindowView(SettingsWindow &state) : m_state(state)
             FatalError::guard([&] { m_state.moveSlider(i, slider->sliderPosition()); });
         });
     }
+}
 
+void SettingsWindowView::buildOptions(QWidget *client, int dpi)
+{
     for (qint16 i = 0; i < 4; ++i) {
-        auto *option = laidOut(new QRadioButton(client), layout.row("Option1", i));
-        Binding::bindControl(option, state.Option1[i], dpi, [option, &button = state.Option1[i]] {
+        auto *option = namedAfterRow(new QRadioButton(client), settingsWindowLayout().row("Option1", i));
+        Binding::bindControl(option, m_state.Option1[i], dpi, [option, &button = m_state.Option1[i]] {
             const QSignalBlocker blocker(option);
             option->setChecked(button.isChecked());
         });
         connect(option, &QRadioButton::clicked, this,
                 [this, i] { FatalError::guard([&] { m_state.chooseOption(i); }); });
     }
+}
 
+void SettingsWindowView::buildFontLists(QWidget *client, int dpi)
+{
     for (int i = 0; i < 3; ++i)
-        laidOut(new BoundList(state.List_font[i], dpi, client), layout.row("List_font", i));
+        namedAfterRow(new BoundList(m_state.List_font[i], dpi, client), settingsWindowLayout().row("List_font", i));
+}
 
-    auto *preview = laidOut(new ReadOnlyLine(client), layout.row("Text_Cv", 0));
+void SettingsWindowView::buildPreview(QWidget *client, int dpi)
+{
+    auto *preview = namedAfterRow(new ReadOnlyLine(client), settingsWindowLayout().row("Text_Cv", 0));
     preview->setAlignment(Qt::AlignCenter);
-    Binding::bindControl(preview, state.Text_Cv, dpi);
-
-    orderTabs(client, layout);
-    swatch->setFocus();
-
-    buildMenu();
-    auto *form = new FormBinding(this, client, menuBar(), state.window, dpi);
-    form->centreOnFirstShow();
+    Binding::bindControl(preview, m_state.Text_Cv, dpi);
 }
 
 SettingsWindowView::~SettingsWindowView() = default;

@@ -22,6 +22,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Each makes the widgets of one group of controls on the client area,
+    // named after their rows and bound to the state.
+    QWidget *buildCounter(QWidget *client, int dpi);
+    void buildButtons(QWidget *client, int dpi);
+    // Returns the left list.
+    QWidget *buildLists(QWidget *client, int dpi);
+    // Returns the explanation box.
+    QWidget *buildExplanationAndVerdict(QWidget *client, int dpi);
+    void buildPictures(QWidget *client, int dpi);
+    void leadTheFocusToWhatIsShown(QWidget *mark, QWidget *explanation);
     void buildMenu();
 
     TestWindow &m_state;

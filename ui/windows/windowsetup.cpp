@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/windowsetup.h"
 
-#include "ui/fatalerror.h"
+#include "ui/host/fatalerror.h"
 #include "ui/look/samelook.h"
 
 #include <QMainWindow>

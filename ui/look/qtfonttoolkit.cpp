@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/qtfonttoolkit.h"
+#include "ui/look/qtfonttoolkit.h"
 
 #include <QFont>
 #include <QFontDatabase>

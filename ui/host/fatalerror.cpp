@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/fatalerror.h"
+#include "ui/host/fatalerror.h"
 
-#include "ui/host.h"
+#include "ui/host/host.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/laidout.h"
+#include "ui/windows/widgetrows.h"
 
 #include "base/fault.h"
 #include "ui/binding/widgetkind.h"
 
-QWidget *laidOut(QWidget *widget, const LayoutRow &row)
+QWidget *namedAfterRow(QWidget *widget, const LayoutRow &row)
 {
     if (!widgetKind(row.kind).isShownBy(widget))
         throw ProgramFault(QStringLiteral("Контролата %1 не е от вида, който подредбата ѝ дава.").arg(row.name));

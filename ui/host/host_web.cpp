@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/host.h"
+#include "ui/host/host.h"
 
 #include <QEvent>
 #include <QMessageBox>
