@@ -330,21 +330,26 @@ void RepaintTest::lookChangesWhilePicturesAreKept()
 // benchmarks would slow down.
 QString RepaintTest::recordPairsTheFastWay(int count, const QString &when)
 {
+    struct KeptUses
+    {
+        int texts = 0;
+        int barPixels = 0;
+    };
     const auto keptUses = [this] {
-        std::pair<int, int> uses;
+        KeptUses uses;
         for (const auto *list : m_program->view()->findChildren<QListWidget *>())
-            uses.first += static_cast<const TextItemDelegate *>(list->itemDelegate())->keptTextsUsed();
+            uses.texts += static_cast<const TextItemDelegate *>(list->itemDelegate())->keptTextsUsed();
         for (const auto *bar : m_program->view()->findChildren<ScrollBar *>())
-            uses.second += bar->keptPaintings();
+            uses.barPixels += bar->keptPaintings();
         return uses;
     };
-    const auto before = keptUses();
+    const KeptUses before = keptUses();
     if (const QString problem = recordPairs(count, when); !problem.isEmpty())
         return problem;
-    const auto after = keptUses();
-    if (after.first == before.first)
+    const KeptUses after = keptUses();
+    if (after.texts == before.texts)
         return when + u": no list found a text laid out already"_s;
-    if (m_program->view()->devicePixelRatio() == 1.0 && after.second == before.second)
+    if (m_program->view()->devicePixelRatio() == 1.0 && after.barPixels == before.barPixels)
         return when + u": no scroll bar got back its kept pixels"_s;
     return {};
 }
