@@ -190,6 +190,23 @@ class Browser:
                      code=where, windowsVirtualKeyCode=code)
         self.settle()
 
+    # What a screen reader is given.
+
+    def accessibility_tree(self):
+        """The page's accessibility tree, as Chromium gives it to a screen
+        reader."""
+        self.cdp("Accessibility.enable")
+        return AccessibilityTree(self.cdp("Accessibility.getFullAXTree")["nodes"])
+
+    def emulate(self, width, height, scale, mobile):
+        """A device of that size in CSS pixels and pixel ratio: a phone or
+        tablet (mobile, touch) or a desktop's window."""
+        self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+                 mobile=mobile, screenOrientation={"type": "portraitPrimary" if height > width else
+                                                   "landscapePrimary", "angle": 0 if height > width else 90})
+        self.cdp("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=1 if mobile else 0)
+        self.scale = scale
+
     # What the page asked for and kept.
 
     def network_requests(self):
@@ -223,3 +240,45 @@ class Browser:
                 return found;
             })().then(done, (error) => done({error: String(error)}));
         """)
+
+
+class AccessibilityTree:
+    """Nodes of Chromium's accessibility tree (DevTools' AXNode): their
+    role, name and properties."""
+
+    def __init__(self, nodes):
+        self.nodes = [node for node in nodes if not node.get("ignored")]
+        self.by_dom = {node.get("backendDOMNodeId"): node for node in self.nodes}
+
+    @staticmethod
+    def role(node):
+        return node.get("role", {}).get("value")
+
+    @staticmethod
+    def name(node):
+        return node.get("name", {}).get("value", "")
+
+    @staticmethod
+    def property(node, name):
+        for found in node.get("properties", []):
+            if found["name"] == name:
+                return found["value"].get("value", found["value"].get("relatedNodes"))
+        return None
+
+    def all(self, role):
+        return [node for node in self.nodes if self.role(node) == role]
+
+    def find(self, role, name):
+        return next((node for node in self.all(role) if self.name(node) == name), None)
+
+    def children(self, node, role):
+        kids = set(node.get("childIds", []))
+        return [child for child in self.nodes if child["nodeId"] in kids and self.role(child) == role]
+
+    def focused(self):
+        """The focused node, or the node its active descendant names."""
+        node = next((node for node in self.nodes if self.property(node, "focused")), None)
+        related = self.property(node, "activedescendant") if node else None
+        if related:
+            return self.by_dom.get(related[0]["backendDOMNodeId"])
+        return node

@@ -72,6 +72,13 @@ bool byFinger(const QMouseEvent *event)
 
 } // namespace
 
+void BoundList::chooseRow(int row)
+{
+    activateWindow();
+    setFocus(Qt::MouseFocusReason);
+    asLearner([&] { setCurrentRow(row); });
+}
+
 // A finger's press chooses nothing until the finger is lifted: lifted where
 // it came down, it was a tap, which chooses the row under it as a click
 // does; lifted elsewhere, it dragged the rows (the scroller's work), which

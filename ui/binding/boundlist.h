@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/controls.h"
+#include "ui/accessibility/choosablerows.h"
 #include "ui/accessibility/listspeech.h"
 
 #include <QListWidget>
@@ -19,7 +20,7 @@
 // What a screen reader hears of the rows, and when, is decided by the
 // list's `ListSpeech`; a change of focus repaints only what shows it
 // (`repaintingWhatFocusChanges`).
-class BoundList : public QListWidget, private StringListObserver
+class BoundList : public QListWidget, public ChoosableRows, private StringListObserver
 {
     Q_OBJECT
 
@@ -30,6 +31,9 @@ public:
     // How a screen reader reads the rows.
     ListSpeech &speech() { return m_speech; }
     const ListSpeech &speech() const { return m_speech; }
+
+    // Chooses the row as the learner's click on it does.
+    void chooseRow(int row) override;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

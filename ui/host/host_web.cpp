@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/host/host.h"
 
+#include "ui/accessibility/accessibilitymirror.h"
+#include "ui/host/fatalerror.h"
+
+#include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <emscripten.h>
+#include <emscripten/bind.h>
 
 namespace Host {
 
@@ -14,13 +24,52 @@ namespace {
 
 EM_JS(void, vomar_set_page_title, (const char *title), { document.title = UTF8ToString(title); });
 
-// The page's vomarShown() runs once the frame is on the screen.
-EM_JS(void, vomar_tell_page_shown, (), {
+// The page's vomarShown() runs once the frame is on the screen, and learns
+// the size the window takes with its frame.
+EM_JS(void, vomar_tell_page_shown, (int width, int height), {
     requestAnimationFrame(() => {
         if (Module.vomarShown)
-            Module.vomarShown();
+            Module.vomarShown(width, height);
     });
 });
+
+// The page builds what a screen reader reads from the program's mirror.
+EM_JS(void, vomar_publish_mirror, (const char *json), {
+    if (Module.vomarMirror)
+        Module.vomarMirror(UTF8ToString(json));
+});
+
+AccessibilityMirror *theMirror = nullptr;
+
+// Qt for the web has no bridge of its own that would turn its
+// accessibility on.
+void startMirror()
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    theMirror = new AccessibilityMirror([](const QByteArray &json) { vomar_publish_mirror(json.constData()); });
+    theMirror->publishIfChanged();
+}
+
+// A screen reader's press or choice on the page.
+bool press(unsigned id)
+{
+    bool done = false;
+    FatalError::guard([&] { done = theMirror && theMirror->press(id); });
+    return done;
+}
+
+bool choose(unsigned id)
+{
+    bool done = false;
+    FatalError::guard([&] { done = theMirror && theMirror->choose(id); });
+    return done;
+}
+
+EMSCRIPTEN_BINDINGS(vomar_mirror)
+{
+    emscripten::function("vomarPress", &press);
+    emscripten::function("vomarChoose", &choose);
+}
 
 void showTitle(const QString &title)
 {
@@ -39,8 +88,9 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             // After the whole frame, of which this is the first widget.
-            QTimer::singleShot(0, this, [this] {
-                vomar_tell_page_shown();
+            QTimer::singleShot(0, this, [this, window = static_cast<QWidget *>(watched)] {
+                const QSize size = window->frameGeometry().size();
+                vomar_tell_page_shown(size.width(), size.height());
                 deleteLater();
             });
         }
@@ -48,13 +98,28 @@ protected:
     }
 };
 
+// The page scales the program to fit (its screen's dots per inch), which
+// changes the screen's size in Qt's pixels: the test window stays in the
+// middle, and the windows over it stay where they are over it.
+void keepInTheMiddle(QWidget &window)
+{
+    QObject::connect(window.screen(), &QScreen::geometryChanged, &window, [&window](const QRect &screen) {
+        const QPoint by = screen.center() - window.frameGeometry().center();
+        for (QWidget *shown : QApplication::topLevelWidgets())
+            if (shown->isVisible())
+                shown->move(shown->pos() + by);
+    });
+}
+
 } // namespace
 
 void testWindowShown(QWidget &window)
 {
+    keepInTheMiddle(window);
     showTitle(window.windowTitle());
     QObject::connect(&window, &QWidget::windowTitleChanged, &window, showTitle);
     window.installEventFilter(new FirstPaint(&window));
+    startMirror();
 }
 
 void end(int status)
