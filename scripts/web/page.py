@@ -204,7 +204,7 @@ class Browser:
         self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
                  mobile=mobile, screenOrientation={"type": "portraitPrimary" if height > width else
                                                    "landscapePrimary", "angle": 0 if height > width else 90})
-        self.cdp("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=1 if mobile else 0)
+        self.cdp("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=1)
         self.scale = scale
 
     # What the page asked for and kept.
@@ -276,8 +276,10 @@ class AccessibilityTree:
         return [child for child in self.nodes if child["nodeId"] in kids and self.role(child) == role]
 
     def focused(self):
-        """The focused node, or the node its active descendant names."""
-        node = next((node for node in self.nodes if self.property(node, "focused")), None)
+        """The focused element's node, or the node its active descendant
+        names."""
+        node = next((node for node in reversed(self.nodes)
+                     if self.property(node, "focused") and self.role(node) != "RootWebArea"), None)
         related = self.property(node, "activedescendant") if node else None
         if related:
             return self.by_dom.get(related[0]["backendDOMNodeId"])
