@@ -221,6 +221,16 @@ void AccessibilityMirrorTest::publishesOnlyWhatChanged()
     keyAndProcessEvents(Qt::Key_Down);
     QCOMPARE(m_published.size(), 2);
     QCOMPARE(QJsonDocument::fromJson(m_published.last()).object(), m_mirror->tree());
+    // A window moved, of which a screen reader hears nothing, moves what
+    // lies over its controls.
+    QWidget *window = m_program->view();
+    window->move(window->pos() + QPoint(40, 30));
+    WidgetTestSupport::waitUntil([&] { return m_published.size() == 3; });
+    QCOMPARE(m_published.size(), 3);
+    const QJsonArray rect = Mirrored(QJsonDocument::fromJson(m_published.last()).object())
+                                .node(u"button"_s, u"Избрах"_s)[u"rect"_s]
+                                .toArray();
+    QCOMPARE(QPoint(rect[0].toInt(), rect[1].toInt()), widget(u"Uprawl_0"_s)->mapToGlobal(QPoint()));
 }
 
 void AccessibilityMirrorTest::pressAndChooseActAsTheLearner()

@@ -89,6 +89,7 @@ AccessibilityMirror::AccessibilityMirror(Publish publish) : m_publish(std::move(
     Q_ASSERT(!theMirror);
     theMirror = this;
     m_next = QAccessible::installUpdateHandler(&AccessibilityMirror::heard);
+    qApp->installEventFilter(this);
     // Until Qt tells of a move, the focus is where it is now.
     if (QWidget *widget = QApplication::focusWidget())
         if (QAccessibleInterface *object = QAccessible::queryAccessibleInterface(widget))
@@ -180,6 +181,14 @@ bool AccessibilityMirror::choose(QAccessible::Id id)
         return false;
     rows->chooseRow(list->indexOfChild(row));
     return true;
+}
+
+bool AccessibilityMirror::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isWindow())
+        publishSoon();
+    return false;
 }
 
 void AccessibilityMirror::heard(QAccessibleEvent *event)

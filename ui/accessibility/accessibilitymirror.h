@@ -18,9 +18,10 @@
 // description, states and value, its place on the screen, and which object
 // Qt last told a screen reader has the focus. It follows Qt's
 // accessibility events, the ones a desktop screen reader hears, so it is
-// told what and when the program decides (a list's rows: ListSpeech). After
-// each turn of the event loop in which any came, the tree goes to `publish`
-// if it changed.
+// told what and when the program decides (a list's rows: ListSpeech), and
+// windows moving or changing size, of which Qt tells a screen reader
+// nothing. After each turn of the event loop in which any came, the tree
+// goes to `publish` if it changed.
 //
 // Back from the page come a screen reader's own ways of acting: pressing
 // an object (its press action, or its only one) and choosing a row of a
@@ -49,6 +50,9 @@ public:
     // The role a page gives an object of this role; empty where the object
     // is not mirrored itself (its children are), "-" where neither is.
     static QString pageRole(QAccessible::Role role);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     static void heard(QAccessibleEvent *event);

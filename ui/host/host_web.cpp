@@ -65,12 +65,6 @@ bool choose(unsigned id)
     return done;
 }
 
-EMSCRIPTEN_BINDINGS(vomar_mirror)
-{
-    emscripten::function("vomarPress", &press);
-    emscripten::function("vomarChoose", &choose);
-}
-
 void showTitle(const QString &title)
 {
     vomar_set_page_title(title.trimmed().toUtf8().constData());
@@ -98,9 +92,9 @@ protected:
     }
 };
 
-// The page scales the program to fit (its screen's dots per inch), which
-// changes the screen's size in Qt's pixels: the test window stays in the
-// middle, and the windows over it stay where they are over it.
+// The page widens its viewport where the window would not fit, which
+// changes the screen's size: the test window stays in the middle, and the
+// windows over it stay where they are over it.
 void keepInTheMiddle(QWidget &window)
 {
     QObject::connect(window.screen(), &QScreen::geometryChanged, &window, [&window](const QRect &screen) {
@@ -109,6 +103,13 @@ void keepInTheMiddle(QWidget &window)
             if (shown->isVisible())
                 shown->move(shown->pos() + by);
     });
+}
+
+// What the page calls (DESIGN.md, "On the web").
+EMSCRIPTEN_BINDINGS(vomar_page)
+{
+    emscripten::function("vomarPress", &press);
+    emscripten::function("vomarChoose", &choose);
 }
 
 } // namespace
