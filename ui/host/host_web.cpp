@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QScreen>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,7 +29,7 @@ EM_JS(void, vomar_set_page_title, (const char *title), { document.title = UTF8To
 EM_JS(void, vomar_tell_page_shown, (int width, int height), {
     requestAnimationFrame(() => {
         if (Module.vomarShown)
-            Module.vomarShown(width, height);
+            Module.vomarShown({ width, height });
     });
 });
 
@@ -92,9 +92,9 @@ protected:
     }
 };
 
-// The page widens its viewport where the window would not fit, which
-// changes the screen's size: the test window stays in the middle, and the
-// windows over it stay where they are over it.
+// A phone's page widens its viewport where the test window would not fit,
+// which makes the screen larger: the test window stays in the middle, and
+// the windows over it stay where they are over it.
 void keepInTheMiddle(QWidget &window)
 {
     QObject::connect(window.screen(), &QScreen::geometryChanged, &window, [&window](const QRect &screen) {
