@@ -69,8 +69,8 @@ void appendTree(QAccessibleInterface &object, QAccessible::Id parent, QJsonArray
             appendTree(*child, holder, nodes);
 }
 
-// Qt's widgets are visible windows here, a top level at a time, menus and
-// tool tips apart: they come and go with their own windows.
+// The windows the learner sees; menus and tool tips that pop up are left
+// out.
 bool mirrored(const QWidget *window)
 {
     return window->isVisible() && !(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip);
