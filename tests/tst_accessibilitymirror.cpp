@@ -181,7 +181,12 @@ void AccessibilityMirrorTest::settingsWindowSlidersAndOptions()
         if (node[u"role"_s] == u"radio"_s)
             checked += node[u"checked"_s].toBool();
     QCOMPARE(checked, 1);
-    QCOMPARE(tree.names(u"menuitem"_s), (QStringList{u"Exit"_s, u"Color"_s, u"Запис"_s, u"Отказ"_s}));
+    // Both windows' menus, the windows in no particular order.
+    QStringList menus = tree.names(u"menuitem"_s);
+    menus.sort();
+    QStringList expected{u"Exit"_s, u"Color"_s, u"Запис"_s, u"Отказ"_s};
+    expected.sort();
+    QCOMPARE(menus, expected);
 }
 
 void AccessibilityMirrorTest::focusFollowsWhatAScreenReaderIsTold()

@@ -10,7 +10,10 @@ class QWidget;
 // for its answer, so ending stops the program at once and the page takes
 // over (it says that the test has ended), and a message is answered before
 // the program stops. The page also takes its title from the test window
-// and shows the program once the test window's first frame is drawn.
+// and shows the program once the test window's first frame is drawn, and
+// from then on reads what a screen reader is told (AccessibilityMirror)
+// and scales the program to the screen, while the program keeps its
+// windows in the middle.
 namespace Host {
 
 // The test window has been shown.

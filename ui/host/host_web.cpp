@@ -39,6 +39,7 @@ EM_JS(void, vomar_publish_mirror, (const char *json), {
         Module.vomarMirror(UTF8ToString(json));
 });
 
+// Lives as long as the program, which on the web never returns from main.
 AccessibilityMirror *theMirror = nullptr;
 
 // Qt for the web has no bridge of its own that would turn its
@@ -50,18 +51,11 @@ void startMirror()
     theMirror->publishIfChanged();
 }
 
-// A screen reader's press or choice on the page.
-bool press(unsigned id)
+// A screen reader's press or choice on the page, which acts on the logic.
+template<bool (AccessibilityMirror::*act)(QAccessible::Id)> bool onMirrored(unsigned id)
 {
     bool done = false;
-    FatalError::guard([&] { done = theMirror && theMirror->press(id); });
-    return done;
-}
-
-bool choose(unsigned id)
-{
-    bool done = false;
-    FatalError::guard([&] { done = theMirror && theMirror->choose(id); });
+    FatalError::guard([&] { done = theMirror && (theMirror->*act)(id); });
     return done;
 }
 
@@ -108,8 +102,8 @@ void keepInTheMiddle(QWidget &window)
 // What the page calls (DESIGN.md, "On the web").
 EMSCRIPTEN_BINDINGS(vomar_page)
 {
-    emscripten::function("vomarPress", &press);
-    emscripten::function("vomarChoose", &choose);
+    emscripten::function("vomarPress", &onMirrored<&AccessibilityMirror::press>);
+    emscripten::function("vomarChoose", &onMirrored<&AccessibilityMirror::choose>);
 }
 
 } // namespace
