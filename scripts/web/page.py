@@ -73,9 +73,10 @@ class Server:
 
 class Browser:
     """Headless Chromium with a fresh profile, a window of the given size in
-    CSS pixels and the given device pixel ratio."""
+    CSS pixels and the given device pixel ratio; `accessibility` builds the
+    page's accessibility tree as a screen reader's presence makes it."""
 
-    def __init__(self, width=1280, height=900, scale=1):
+    def __init__(self, width=1280, height=900, scale=1, accessibility=False):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         # A closed network: nothing of Chromium's own reaches out.
@@ -85,6 +86,8 @@ class Browser:
                      "--disable-dev-shm-usage", f"--window-size={width},{height}",
                      f"--force-device-scale-factor={scale}"):
             options.add_argument(flag)
+        if accessibility:
+            options.add_argument("--force-renderer-accessibility")
         options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.cdp("Emulation.setDeviceMetricsOverride",
