@@ -7,13 +7,18 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -25,11 +30,12 @@ namespace {
 EM_JS(void, vomar_set_page_title, (const char *title), { document.title = UTF8ToString(title); });
 
 // The page's vomarShown() runs once the frame is on the screen, and learns
-// the size the window takes with its frame.
-EM_JS(void, vomar_tell_page_shown, (int width, int height), {
+// the size the window takes, and how much of it is the frame that Qt draws
+// around it.
+EM_JS(void, vomar_tell_page_shown, (int width, int height, int frameWidth, int frameHeight), {
     requestAnimationFrame(() => {
         if (Module.vomarShown)
-            Module.vomarShown({ width, height });
+            Module.vomarShown({ width, height, frameWidth, frameHeight });
     });
 });
 
@@ -78,7 +84,8 @@ protected:
             // After the whole frame, of which this is the first widget.
             QTimer::singleShot(0, this, [this, window = static_cast<QWidget *>(watched)] {
                 const QSize size = window->frameGeometry().size();
-                vomar_tell_page_shown(size.width(), size.height());
+                const QSize frame = size - window->size();
+                vomar_tell_page_shown(size.width(), size.height(), frame.width(), frame.height());
                 deleteLater();
             });
         }
@@ -86,17 +93,51 @@ protected:
     }
 };
 
+// How much smaller than its layout the program draws its screen (scale).
+double theScale = 1;
+
+// The windows on a screen whose size or scale changed: the test window in
+// the middle, the windows over it where they are over it. They are placed
+// in the page's pixels, in which Qt draws their frames: a window's size
+// there is its own size, which Qt keeps in its own pixels, scaled; its
+// frame keeps its size.
+void placeWindows(const QWidget &testWindow, const QScreen &screen)
+{
+    const auto onPage = [](const QWidget &window) {
+        return QRect(window.windowHandle()->handle()->geometry().topLeft(),
+                     (QSizeF(window.size()) * theScale).toSize());
+    };
+    const QWindow *test = testWindow.windowHandle();
+    if (!test || !test->handle())
+        return;
+    const QPoint by = screen.handle()->geometry().center()
+                      - onPage(testWindow).marginsAdded(test->handle()->frameMargins()).center();
+    for (QWidget *shown : QApplication::topLevelWidgets())
+        if (QWindow *window = shown->windowHandle(); shown->isVisible() && window && window->handle())
+            window->handle()->setGeometry(onPage(*shown).translated(by));
+}
+
+QPointer<QWidget> theTestWindow;
+
 // A phone's page widens its viewport where the test window would not fit,
-// which makes the screen larger: the test window stays in the middle, and
-// the windows over it stay where they are over it.
+// which makes the screen larger.
 void keepInTheMiddle(QWidget &window)
 {
-    QObject::connect(window.screen(), &QScreen::geometryChanged, &window, [&window](const QRect &screen) {
-        const QPoint by = screen.center() - window.frameGeometry().center();
-        for (QWidget *shown : QApplication::topLevelWidgets())
-            if (shown->isVisible())
-                shown->move(shown->pos() + by);
-    });
+    theTestWindow = &window;
+    QObject::connect(window.screen(), &QScreen::geometryChanged, &window,
+                     [&window] { placeWindows(window, *window.screen()); });
+}
+
+// A desktop's browser keeps its viewport however far it is zoomed: where
+// the window would not fit, the page asks the program to draw its screen
+// smaller, by Qt's scale factor, at the device's pixels.
+void scale(double factor)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    theScale = factor;
+    QHighDpiScaling::setScreenFactor(screen, factor);
+    if (theTestWindow)
+        placeWindows(*theTestWindow, *screen);
 }
 
 // What the page calls (DESIGN.md, "On the web").
@@ -104,6 +145,7 @@ EMSCRIPTEN_BINDINGS(vomar_page)
 {
     emscripten::function("vomarPress", &onMirrored<&AccessibilityMirror::press>);
     emscripten::function("vomarChoose", &onMirrored<&AccessibilityMirror::choose>);
+    emscripten::function("vomarScale", &scale);
 }
 
 } // namespace
