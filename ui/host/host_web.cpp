@@ -93,7 +93,9 @@ protected:
     }
 };
 
-// How much smaller than its layout the program draws its screen (scale).
+// The test window, once shown; and how much smaller than its layout the
+// program draws its screen (scale).
+QPointer<QWidget> theTestWindow;
 double theScale = 1;
 
 // The windows on a screen whose size or scale changed: the test window in
@@ -101,31 +103,28 @@ double theScale = 1;
 // in the page's pixels, in which Qt draws their frames: a window's size
 // there is its own size, which Qt keeps in its own pixels, scaled; its
 // frame keeps its size.
-void placeWindows(const QWidget &testWindow, const QScreen &screen)
+void placeWindows()
 {
+    const QWindow *test = theTestWindow ? theTestWindow->windowHandle() : nullptr;
+    if (!test || !test->handle())
+        return;
     const auto onPage = [](const QWidget &window) {
         return QRect(window.windowHandle()->handle()->geometry().topLeft(),
                      (QSizeF(window.size()) * theScale).toSize());
     };
-    const QWindow *test = testWindow.windowHandle();
-    if (!test || !test->handle())
-        return;
-    const QPoint by = screen.handle()->geometry().center()
-                      - onPage(testWindow).marginsAdded(test->handle()->frameMargins()).center();
+    const QPoint by = test->screen()->handle()->geometry().center()
+                      - onPage(*theTestWindow).marginsAdded(test->handle()->frameMargins()).center();
     for (QWidget *shown : QApplication::topLevelWidgets())
         if (QWindow *window = shown->windowHandle(); shown->isVisible() && window && window->handle())
             window->handle()->setGeometry(onPage(*shown).translated(by));
 }
-
-QPointer<QWidget> theTestWindow;
 
 // A phone's page widens its viewport where the test window would not fit,
 // which makes the screen larger.
 void keepInTheMiddle(QWidget &window)
 {
     theTestWindow = &window;
-    QObject::connect(window.screen(), &QScreen::geometryChanged, &window,
-                     [&window] { placeWindows(window, *window.screen()); });
+    QObject::connect(window.screen(), &QScreen::geometryChanged, &window, placeWindows);
 }
 
 // A desktop's browser keeps its viewport however far it is zoomed: where
@@ -133,11 +132,11 @@ void keepInTheMiddle(QWidget &window)
 // smaller, by Qt's scale factor, at the device's pixels.
 void scale(double factor)
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!theTestWindow)
+        return;
     theScale = factor;
-    QHighDpiScaling::setScreenFactor(screen, factor);
-    if (theTestWindow)
-        placeWindows(*theTestWindow, *screen);
+    QHighDpiScaling::setScreenFactor(theTestWindow->screen(), factor);
+    placeWindows();
 }
 
 // What the page calls (DESIGN.md, "On the web").
