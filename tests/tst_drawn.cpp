@@ -105,6 +105,7 @@ private Q_SLOTS:
     void buttonFaces_data();
     void buttonFaces();
     void optionButtonsShowTheirTargetsColours();
+    void verdictShowsOnItsColourRightAfterMarking_data();
     void verdictShowsOnItsColourRightAfterMarking();
     void chosenPhrasesShowInBothLists();
     void textIsReadable_data();
@@ -198,11 +199,23 @@ void DrawnTest::optionButtonsShowTheirTargetsColours()
     QCOMPARE(swatch(0), QtColour::from(128));
 }
 
+void DrawnTest::verdictShowsOnItsColourRightAfterMarking_data()
+{
+    QTest::addColumn<int>("right");
+    QTest::addColumn<Colour>("colour");
+    QTest::newRow("right answer") << 1 << Colours::green;
+    QTest::newRow("wrong answer") << 5 << Colours::red;
+}
+
 void DrawnTest::verdictShowsOnItsColourRightAfterMarking()
 {
+    QFETCH(int, right);
+    QFETCH(Colour, colour);
     start(false);
     TestWindow &window = m_program->testWindow();
-    TestSupport::recordNumbers(window, {{1, 1}, {2, 5}});
+    // One answer, so that it is the one judged: the first phrase paired with
+    // the right phrase of that number.
+    TestSupport::recordNumbers(window, {{1, right}});
     window.Uprawl_Click(TestWindow::Evaluate);
     // Marking leads the focus to the mark, and Tab goes on to the verdict.
     auto *verdict = find<QLineEdit>(m_program->view(), u"Prowerka_1"_s);
@@ -210,9 +223,8 @@ void DrawnTest::verdictShowsOnItsColourRightAfterMarking()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(verdict->hasFocus());
     const QImage image = drawn(verdict);
-    const std::optional<Colour> verdictColour = window.Prowerka[1].background();
-    QVERIFY(verdictColour == Colours::green || verdictColour == Colours::red);
-    QCOMPARE(commonest(image), QtColour::from(*verdictColour));
+    QCOMPARE(window.Prowerka[1].background(), std::optional<Colour>(colour));
+    QCOMPARE(commonest(image), QtColour::from(colour));
     QVERIFY(!contains(image, verdict->palette().color(QPalette::Highlight)));
 }
 

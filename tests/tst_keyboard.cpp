@@ -22,6 +22,22 @@ using WidgetTestSupport::find;
 using WidgetTestSupport::key;
 using WidgetTestSupport::Shown;
 
+namespace {
+
+// The built-in test with a picture for every phrase that can have one, so
+// that the thumbnail has something to open.
+TestDefinition illustratedBiologyTest()
+{
+    TestDefinition test = biologyTest();
+    for (int k = 1; k <= TestDefinition::slotCount; ++k) {
+        test.pictureFlags[k] = u"1"_s;
+        test.pictureSlots[std::size_t(k - 1)].picture = Picture{WidgetTestSupport::png(QSize(40, 30), Qt::red)};
+    }
+    return test;
+}
+
+} // namespace
+
 class KeyboardTest : public QObject
 {
     Q_OBJECT
@@ -41,7 +57,7 @@ private:
 void KeyboardTest::init()
 {
     TestSupport::failOnStrayWarnings();
-    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, biologyTest(), Shown::Focused));
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, illustratedBiologyTest(), Shown::Focused));
     QCOMPARE(focused(), u"Slowo_0"_s);
 }
 
@@ -108,12 +124,14 @@ void KeyboardTest::wholeTestWithKeysOnly()
     QCOMPARE(focused(), u"Prowerka_0"_s);
     QVERIFY(explanation->textCursor().block().text().contains(partner));
 
-    // The thumbnail takes Space too; the built-in test has no pictures.
+    // The thumbnail of the answer in hand opens its picture by Space.
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
     QCOMPARE(focused(), u"Grafika_0"_s);
+    QVERIFY(!find<QLabel>(m_program->view(), u"Grafika_0"_s)->pixmap().isNull());
+    QVERIFY(!state.Vomar_Graphika.window.isVisible());
     key(Qt::Key_Space);
-    QVERIFY(!m_program->testWindow().Vomar_Graphika.window.isVisible());
+    QVERIFY(state.Vomar_Graphika.window.isVisible());
 }
 
 void KeyboardTest::settingsWithKeysOnly()

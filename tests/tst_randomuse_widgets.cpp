@@ -36,7 +36,12 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
     qtHandler = qInstallMessageHandler(collectMessage);
     return RandomUse::playRandomUse(
-               [] { return std::make_unique<WidgetDriver>(); },
+               [] {
+                   // Each sequence answers for its own messages, so that the
+                   // shrinking of a failed one is not misled by them.
+                   messages.clear();
+                   return std::make_unique<WidgetDriver>();
+               },
                [] { RC_ASSERT(TestSupport::withoutPlatformMessages(messages).toStdString() == std::string()); })
                ? 0
                : 1;

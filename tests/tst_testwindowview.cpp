@@ -11,7 +11,6 @@
 #include "ui/windows/testwindowview.h"
 #include "widgettestsupport.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,21 +24,7 @@
 
 using namespace Qt::StringLiterals;
 using WidgetTestSupport::menuEntry;
-
-namespace {
-
-QByteArray png(const QSize &size, Qt::GlobalColor fill)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(fill);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-} // namespace
+using WidgetTestSupport::png;
 
 class TestWindowViewTest : public QObject
 {

@@ -7,6 +7,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QKeySequence>
 #include <QTest>
 
@@ -95,6 +97,17 @@ QString clickRow(QListWidget *list, const QString &text)
     if (items.isEmpty())
         return u"%1 shows no \"%2\""_s.arg(list->objectName(), text);
     return clickRow(list, list->row(items.first()));
+}
+
+QByteArray png(const QSize &size, Qt::GlobalColor fill)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(fill);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace WidgetTestSupport

@@ -77,6 +77,9 @@ void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 // The same, then runs what Qt queued, as between keys pressed apart.
 void keyAndProcessEvents(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
+// A picture as a test carries it: a PNG of that size in one colour.
+QByteArray png(const QSize &size, Qt::GlobalColor fill);
+
 // Clicks the row of the list, as the learner does, scrolled into view first.
 QString clickRow(QListWidget *list, int row);
 // Clicks the first row of the list that shows the text.
