@@ -11,6 +11,7 @@
 
 #include "content/biologytest.h"
 #include "testsupport.h"
+#include "ui/painting/freshpainting.h"
 #include "ui/painting/scrollbar.h"
 #include "ui/painting/textitemdelegate.h"
 #include "ui/program.h"
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -41,9 +44,35 @@ QImage onScreen(QWidget *window)
     return window->backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The window painted anew, its lists' texts laid out again and its scroll
+// bars painted by Qt, not from what they kept.
 QImage paintedAfresh(QWidget *window)
 {
+    const FreshPainting fresh;
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A list's row whose size is not what the texts, laid out anew, give (a row
+// is as wide as the widest text, or the list): a kept text gone stale shows
+// in the rows' sizes before any pixel.
+QString misplacedRow(QWidget *window)
+{
+    const FreshPainting fresh;
+    for (QListWidget *list : window->findChildren<QListWidget *>()) {
+        const int width = qMax(list->sizeHintForColumn(0), list->viewport()->width());
+        for (int row = 0; row < list->count(); ++row) {
+            const QSize laidOut(width, list->sizeHintForRow(row));
+            const QSize shown = list->visualItemRect(list->item(row)).size();
+            if (shown != laidOut)
+                return u"%1's row %2 is %3x%4, laid out anew %5x%6"_s.arg(list->objectName())
+                    .arg(row)
+                    .arg(shown.width())
+                    .arg(shown.height())
+                    .arg(laidOut.width())
+                    .arg(laidOut.height());
+        }
+    }
+    return {};
 }
 
 // Where the two differ, and the widget there; nothing where they agree.
@@ -134,7 +163,9 @@ QString RepaintTest::staleOnScreen(const QString &step)
 {
     WidgetTestSupport::settle();
     QWidget *window = m_program->view();
-    const QString stale = difference(window, onScreen(window), paintedAfresh(window));
+    QString stale = misplacedRow(window);
+    if (stale.isEmpty())
+        stale = difference(window, onScreen(window), paintedAfresh(window));
     return stale.isEmpty() ? QString() : step + u": "_s + stale;
 }
 
@@ -324,8 +355,10 @@ void RepaintTest::lookChangesWhilePicturesAreKept()
 
 // Pairs recorded, as recordPairs, and what they lay out and repaint comes
 // from what the lists and scroll bars kept: a list lays out and paints each
-// text again, and a scroll bar that shows what it showed is repainted. On a
-// scaled screen Qt paints the scroll bars itself. Should Qt stop handing the
+// text again, and a scroll bar that shows what it showed is repainted. The
+// vertical bars change with every pair, so the kept pixels are a horizontal
+// bar's, where a list shows one. On a scaled screen Qt paints the scroll
+// bars itself. Should Qt stop handing the
 // program its window's buffer, this fails where otherwise only the
 // benchmarks would slow down.
 QString RepaintTest::recordPairsTheFastWay(int count, const QString &when)
@@ -334,13 +367,16 @@ QString RepaintTest::recordPairsTheFastWay(int count, const QString &when)
     {
         int texts = 0;
         int barPixels = 0;
+        bool horizontalBar = false;
     };
     const auto keptUses = [this] {
         KeptUses uses;
         for (const auto *list : m_program->view()->findChildren<QListWidget *>())
             uses.texts += static_cast<const TextItemDelegate *>(list->itemDelegate())->keptTextsUsed();
-        for (const auto *bar : m_program->view()->findChildren<ScrollBar *>())
+        for (const auto *bar : m_program->view()->findChildren<ScrollBar *>()) {
             uses.barPixels += bar->keptPaintings();
+            uses.horizontalBar |= bar->orientation() == Qt::Horizontal && bar->isVisible();
+        }
         return uses;
     };
     const KeptUses before = keptUses();
@@ -349,7 +385,7 @@ QString RepaintTest::recordPairsTheFastWay(int count, const QString &when)
     const KeptUses after = keptUses();
     if (after.texts == before.texts)
         return when + u": no list found a text laid out already"_s;
-    if (m_program->view()->devicePixelRatio() == 1.0 && after.barPixels == before.barPixels)
+    if (m_program->view()->devicePixelRatio() == 1.0 && after.horizontalBar && after.barPixels == before.barPixels)
         return when + u": no scroll bar got back its kept pixels"_s;
     return {};
 }

@@ -69,19 +69,26 @@ void ScrollBarTest::samePixelsAsQt_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("style");
     // Lengths within one band, at its edge and across several, past the
     // threshold at which the raster engine shares a fill out; the slider
-    // at every place, so that it meets each band's edge.
-    for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
-        const char *name = orientation == Qt::Vertical ? "vertical" : "horizontal";
-        for (int length : {14, 64, 97, 121, 135, 300, 609}) {
-            for (int value = 0; value <= 40; value += 4)
-                QTest::addRow("%s %d, at %d", name, length, value) << orientation << length << 40 << value << true << false;
-            QTest::addRow("%s %d, long slider", name, length) << orientation << length << 1 << 1 << true << false;
+    // at every place, so that it meets each band's edge. Under Fusion, and
+    // under the Windows style, whose bars Qt paints.
+    for (const char *style : {"Fusion", "Windows"}) {
+        for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+            const QString styleName = QString::fromLatin1(style);
+            const char *name = orientation == Qt::Vertical ? "vertical" : "horizontal";
+            for (int length : {14, 64, 97, 121, 135, 300, 609}) {
+                for (int value = 0; value <= 40; value += 4)
+                    QTest::addRow("%s %s %d, at %d", style, name, length, value)
+                        << orientation << length << 40 << value << true << false << styleName;
+                QTest::addRow("%s %s %d, long slider", style, name, length)
+                    << orientation << length << 1 << 1 << true << false << styleName;
+            }
+            QTest::addRow("%s %s, no range", style, name) << orientation << 135 << 0 << 0 << true << false << styleName;
+            QTest::addRow("%s %s, disabled", style, name) << orientation << 135 << 20 << 5 << false << false << styleName;
+            QTest::addRow("%s %s, dark desktop", style, name) << orientation << 135 << 20 << 5 << true << true << styleName;
         }
-        QTest::addRow("%s, no range", name) << orientation << 135 << 0 << 0 << true << false;
-        QTest::addRow("%s, disabled", name) << orientation << 135 << 20 << 5 << false << false;
-        QTest::addRow("%s, dark desktop", name) << orientation << 135 << 20 << 5 << true << true;
     }
 }
 
@@ -93,13 +100,16 @@ void ScrollBarTest::samePixelsAsQt()
     QFETCH(int, value);
     QFETCH(bool, enabled);
     QFETCH(bool, dark);
+    QFETCH(QString, style);
 
     // The same scroll bar painted by Qt, and by the program's own three
     // times: the second painting is kept, the third comes from what was
     // kept. Then once more after a change.
+    const std::unique_ptr<QStyle> drawing(QStyleFactory::create(style));
     const std::array<std::unique_ptr<QScrollBar>, 2> bars = {std::make_unique<QScrollBar>(orientation, nullptr),
                                                              std::make_unique<ScrollBar>(orientation, nullptr)};
     for (const auto &bar : bars) {
+        bar->setStyle(drawing.get());
         if (dark)
             bar->setPalette(QPalette(QColor(238, 238, 236), QColor(53, 53, 53)));
         bar->resize(orientation == Qt::Vertical ? QSize(14, length) : QSize(length, 14));

@@ -20,6 +20,16 @@ namespace {
 // vertical lines count a span a line, and a few more at their ends.
 constexpr int bandLines = 80;
 
+// Whether bands of the style's drawing give Qt's own pixels: Fusion's do,
+// at every length and slider place the tests try. Another style's lines,
+// cut off at a band's edge, can lose their corners (the Windows style's
+// bevels did), so Qt paints its bars whole. Fusion is the program's style
+// on Windows and the web, and a Debian desktop's unless it brings another.
+bool bandsDrawAsQtDoes(const QStyle *style)
+{
+    return style->name() == QLatin1String("fusion");
+}
+
 // Whether the style is animating the widget (a hover fading in or out, a
 // transient scroll bar appearing): the frames then drawn are passing ones,
 // and nothing drawn from them may be kept. Qt's style animations are
@@ -86,7 +96,7 @@ bool ScrollBar::paintAtRest(QPaintEvent *event)
         ++m_keptPaintings;
         return true;
     }
-    if (orientation() == Qt::Vertical) {
+    if (orientation() == Qt::Vertical && bandsDrawAsQtDoes(style())) {
         paintInBands(option, painter, *buffer, event->rect());
     } else {
         painter.end();

@@ -20,12 +20,12 @@ class QAbstractScrollArea;
 // - a scroll bar that shows what it showed when last painted (a list sets
 //   its steps again after each change, and Qt repaints the bar for it) is
 //   given back its pixels, kept from that painting;
-// - a vertical scroll bar is drawn by the style in bands of a few dozen
-//   lines, each into a copy of the window's pixels there, which then goes
-//   back: every fill stays on the painting thread, and the pixels are the
-//   same;
-// - a horizontal one that changed is painted by Qt, as before: cut across
-//   its length, its lines' anti-aliased ends come out otherwise;
+// - a vertical scroll bar is drawn by the Fusion style in bands of a few
+//   dozen lines, each into a copy of the window's pixels there, which then
+//   goes back: every fill stays on the painting thread, and the pixels are
+//   the same;
+// - a horizontal one that changed, or a vertical one under another style,
+//   is painted by Qt, as before: cut across, their lines come out otherwise;
 // Pixels are kept only where the style covers every pixel of the bar, so
 // that nothing behind it shows through them. While the pointer is over the
 // scroll bar, a mouse button is down or the style animates it, QScrollBar

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/painting/textitemdelegate.h"
 
+#include "ui/painting/freshpainting.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -17,12 +19,23 @@ int textMargin(const QStyleOptionViewItem &option)
     return styleOf(option)->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, option.widget) + 1;
 }
 
+QStaticText laidOut(const QString &text, const QFont &font)
+{
+    QStaticText staticText(text);
+    staticText.setTextFormat(Qt::PlainText);
+    staticText.setPerformanceHint(QStaticText::AggressiveCaching);
+    staticText.prepare(QTransform(), font);
+    return staticText;
+}
+
 } // namespace
 
 // A text's glyphs depend on the font and, through hinting, the device pixel
 // ratio; the colours do not matter here.
 const QStaticText &TextItemDelegate::laidOutText(const QStyleOptionViewItem &option, const QString &text) const
 {
+    if (FreshPainting::isOn())
+        return m_fresh = laidOut(text, option.font);
     const bool newShapes = option.widget && m_drawnWith.follow(option.widget) == DrawnWith::Change::Shapes;
     if (newShapes || option.font != m_font) {
         m_texts.clear();
@@ -33,11 +46,7 @@ const QStaticText &TextItemDelegate::laidOutText(const QStyleOptionViewItem &opt
         ++m_keptTextsUsed;
         return *found;
     }
-    QStaticText staticText(text);
-    staticText.setTextFormat(Qt::PlainText);
-    staticText.setPerformanceHint(QStaticText::AggressiveCaching);
-    staticText.prepare(QTransform(), option.font);
-    return *m_texts.insert(text, staticText);
+    return *m_texts.insert(text, laidOut(text, option.font));
 }
 
 QSize TextItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

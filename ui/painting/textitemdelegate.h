@@ -15,7 +15,8 @@
 // its kept text.
 //
 // The kept texts go when the list's font, style or device pixel ratio
-// changes (`DrawnWith`), or a row's own font differs.
+// changes (`DrawnWith`), or a row's own font differs. None is used or kept
+// during a `FreshPainting`.
 class TextItemDelegate : public QStyledItemDelegate
 {
 public:
@@ -35,4 +36,5 @@ private:
     mutable QFont m_font;
     mutable QHash<QString, QStaticText> m_texts;
     mutable int m_keptTextsUsed = 0;
+    mutable QStaticText m_fresh;
 };
