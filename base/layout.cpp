@@ -22,9 +22,15 @@ const LayoutRow &Layout::row(const char *array, int index) const
 QStringList Layout::tabOrder() const
 {
     std::map<int, QString> byIndex;
-    for (const LayoutRow &r : m_rows)
-        if (r.tabIndex)
-            byIndex.emplace(*r.tabIndex, r.name);
+    for (const LayoutRow &r : m_rows) {
+        if (!r.tabIndex)
+            continue;
+        const auto [placed, isNew] = byIndex.emplace(*r.tabIndex, r.name);
+        if (!isNew)
+            throw ProgramFault(QStringLiteral("Подредбата дава на %1 и %2 едно и също място %3 в реда на Tab.")
+                                   .arg(placed->second, r.name)
+                                   .arg(*r.tabIndex));
+    }
     QStringList names;
     for (const auto &[index, name] : byIndex)
         names << name;

@@ -53,7 +53,8 @@ public:
     const LayoutRow &row(const QString &name) const;
     // The row of the array's member, "Slowo" 2 for "Slowo_2".
     const LayoutRow &row(const char *array, int index) const;
-    // The names of the controls in the tab order.
+    // The names of the controls in the tab order; a fault when two share a
+    // place in it, which would leave one out.
     QStringList tabOrder() const;
 
 private:
