@@ -117,18 +117,24 @@ private:
     void start(bool darkDesktop);
 
     std::unique_ptr<Program> m_program;
+    QString m_desktopStyle;
     QPalette m_desktopPalette;
 };
 
 void DrawnTest::init()
 {
     TestSupport::failOnStrayWarnings();
+    m_desktopStyle = QApplication::style()->name();
     m_desktopPalette = QApplication::palette();
 }
 
 void DrawnTest::cleanup()
 {
     m_program.reset();
+    // The desktop's look again, so that the next program sets its own look
+    // as it does on starting: on Windows, Fusion and Fusion's palette.
+    if (QApplication::style()->name() != m_desktopStyle)
+        QApplication::setStyle(m_desktopStyle);
     QApplication::setPalette(m_desktopPalette);
 }
 
@@ -253,6 +259,9 @@ void DrawnTest::textIsReadable()
     QFETCH(bool, darkDesktop);
     QFETCH(bool, settingsWindow);
     QFETCH(QString, name);
+    if (QGuiApplication::platformName() == u"windows"_s)
+        QSKIP("Windows' own platform draws the letters anti-aliased whatever the font asks, so that no pixel of "
+              "a thin letter shows the text's colour; the offscreen platform, on Windows too, draws them plain");
     start(darkDesktop);
     // A pair recorded: each list shows a phrase.
     TestSupport::recordNumbers(m_program->testWindow(), {{1, 1}});

@@ -134,9 +134,11 @@ private:
 void RepaintTest::init()
 {
     TestSupport::failOnStrayWarnings();
+    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, biologyTest(), WidgetTestSupport::Shown::Focused));
+    // The look the program gives itself, which on Windows is not the
+    // desktop's style and palette.
     m_style = QApplication::style()->name();
     m_palette = QApplication::palette();
-    VERIFY_NO_PROBLEM(WidgetTestSupport::start(m_program, biologyTest(), WidgetTestSupport::Shown::Focused));
 }
 
 void RepaintTest::cleanup()
@@ -314,6 +316,9 @@ QString RepaintTest::hoverAndDragScrollBar()
         return stale;
     QTest::mouseRelease(bar, Qt::LeftButton, {}, slider + QPoint(0, 25));
     QTest::mouseMove(m_program->view(), QPoint(5, m_program->view()->height() - 5));
+    // A real display tells the window of the pointer's leaving in an event
+    // of its own.
+    WidgetTestSupport::waitUntil([bar] { return !bar->underMouse(); });
     if (bar->underMouse())
         return u"the pointer did not leave the scroll bar"_s;
     return staleOnScreen(u"the pointer gone from the scroll bar"_s);

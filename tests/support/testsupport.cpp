@@ -44,7 +44,10 @@ FontToolkit fakeFonts()
 
 namespace {
 
-const QString platformMessage = u"This plugin does not support (?:propagateSizeHints|raise)\\(\\)"_s;
+// What the offscreen platform says of what it cannot do, and what Qt's
+// Windows platform says of the calls Wine does not answer.
+const QString platformMessage = u"(?:This plugin does not support (?:propagateSizeHints|raise)\\(\\)"
+                                u"|queryDarkBorder: Unable to retrieve dark window border setting\\.)"_s;
 
 } // namespace
 

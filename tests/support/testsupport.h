@@ -27,8 +27,8 @@ TestDefinition numberedTest(int left, int right);
 // 13 points as 12.75 and 11 as 10.5.
 FontToolkit fakeFonts();
 
-// Makes any warning fail the current test, but what the offscreen platform
-// itself says (see withoutPlatformMessages).
+// Makes any warning fail the current test, but what the platform itself says
+// (see withoutPlatformMessages).
 void failOnStrayWarnings();
 
 // What a child process wrote, as text: UTF-8, each line ending in \n, also
@@ -36,8 +36,9 @@ void failOnStrayWarnings();
 QString childOutput(const QByteArray &output);
 
 // The output of a program without the lines that the offscreen platform itself
-// prints on showing a fixed-size window or on raising one; a real display
-// prints neither.
+// prints on showing a fixed-size window or on raising one (a real display
+// prints neither), and that Qt's Windows platform prints under Wine, which
+// does not tell it the setting for dark window borders.
 QString withoutPlatformMessages(const QString &output);
 
 // A test window for the test, started.
