@@ -122,10 +122,15 @@ void AccessibilityMirrorTest::everyControlWithItsRoleNameAndState()
     const Mirrored tree = mirrored();
     QCOMPARE(tree.names(u"button"_s),
              (QStringList{u"Избрах"_s, u"Върни"_s, u"Оцени"_s, u"Обясни"_s, u"Картина на израза"_s}));
-    QCOMPARE(tree.names(u"listbox"_s),
-             (QStringList{u"Изрази отляво"_s, u"Изрази отдясно"_s, u"Въведени отговори"_s}));
+    QCOMPARE(tree.names(u"listbox"_s), (QStringList{u"Изрази отляво"_s, u"Изрази отдясно"_s}));
+    // No answer yet: a list without rows, which a screen reader reads in a
+    // page where it would read nothing of an empty listbox.
+    QCOMPARE(tree.names(u"list"_s), QStringList{u"Въведени отговори"_s});
     QCOMPARE(tree.names(u"menuitem"_s), (QStringList{u"Exit"_s, u"Color"_s}));
-    QVERIFY(!tree.node(u"note"_s, u"Оставащи:"_s).isEmpty());
+    // A label is read by its text alone, as Orca reads it on the desktop.
+    const QJsonObject counter = tree.node(u"note"_s, u"Оставащи:"_s);
+    QVERIFY(!counter.isEmpty());
+    QVERIFY(!counter.contains(u"description"_s));
     QVERIFY(!tree.node(u"textbox"_s, u"Обяснение"_s).isEmpty());
     // Nothing of the scroll bars, which the page scrolls itself.
     for (const QJsonValue &node : tree.nodes)
@@ -168,7 +173,29 @@ void AccessibilityMirrorTest::parentsComeBeforeTheirChildren()
 
 void AccessibilityMirrorTest::settingsWindowSlidersAndOptions()
 {
+    // Qt on the web tells of the focus on the menu bar's entry as its
+    // shortcut triggers it, before the window it opens takes the focus.
+    QAccessibleInterface *menuBar = QAccessible::queryAccessibleInterface(m_program->view()->menuBar());
+    QAccessibleInterface *color = nullptr;
+    for (int i = 0; i < menuBar->childCount(); ++i)
+        if (menuBar->child(i)->text(QAccessible::Name) == u"Color"_s)
+            color = menuBar->child(i);
+    QVERIFY(color);
+    QAccessibleEvent entryFocused(color, QAccessible::Focus);
+    QAccessible::updateAccessibility(&entryFocused);
+    // A screen reader hears nothing of it, as on the desktop.
+    QCOMPARE(mirrored().focused()[u"role"_s], QJsonValue(u"option"_s));
     VERIFY_NO_PROBLEM(WidgetTestSupport::openSettings(*m_program));
+    // The page last heard of the window shown, with the focus on its first
+    // control, which a screen reader reads as the window opens.
+    WidgetTestSupport::waitUntil([&] {
+        return !m_published.isEmpty()
+               && Mirrored(QJsonDocument::fromJson(m_published.last()).object()).focused()[u"name"_s]
+                      == u"Получен цвят"_s;
+    });
+    QVERIFY(!m_published.isEmpty());
+    QCOMPARE(Mirrored(QJsonDocument::fromJson(m_published.last()).object()).focused()[u"name"_s],
+             QJsonValue(u"Получен цвят"_s));
     const Mirrored tree = mirrored();
     const QJsonObject red = tree.node(u"slider"_s, u"Червена съставка"_s);
     QCOMPARE(red[u"value"_s].toInt(), 128);

@@ -27,7 +27,10 @@ void describe(QAccessibleInterface &object, const QString &role, QJsonObject &no
         node[QStringLiteral("selected")] = bool(state.selected);
     if (state.checkable)
         node[QStringLiteral("checked")] = bool(state.checked);
-    if (const QString description = object.text(QAccessible::Description); !description.isEmpty())
+    // Orca reads a label's text alone on the desktop; on a page it would
+    // read a note's description after it.
+    if (const QString description = object.text(QAccessible::Description);
+        !description.isEmpty() && role != QLatin1String("note"))
         node[QStringLiteral("description")] = description;
     if (QAccessibleValueInterface *value = object.valueInterface()) {
         node[QStringLiteral("value")] = value->currentValue().toDouble();
@@ -49,7 +52,7 @@ void appendTree(QAccessibleInterface &object, QAccessible::Id parent, QJsonArray
 {
     if (object.state().invisible && object.role() != QAccessible::ListItem)
         return;
-    const QString role = AccessibilityMirror::pageRole(object.role());
+    const QString role = AccessibilityMirror::pageRole(object);
     if (role == QLatin1String("-"))
         return;
     QAccessible::Id holder = parent;
@@ -102,9 +105,9 @@ AccessibilityMirror::~AccessibilityMirror()
     theMirror = nullptr;
 }
 
-QString AccessibilityMirror::pageRole(QAccessible::Role role)
+QString AccessibilityMirror::pageRole(const QAccessibleInterface &object)
 {
-    switch (role) {
+    switch (object.role()) {
     case QAccessible::Window:
     case QAccessible::Dialog:
         return QStringLiteral("dialog");
@@ -123,7 +126,9 @@ QString AccessibilityMirror::pageRole(QAccessible::Role role)
     case QAccessible::RadioButton:
         return QStringLiteral("radio");
     case QAccessible::List:
-        return QStringLiteral("listbox");
+        // Chromium gives a screen reader nothing of an empty listbox that
+        // becomes the active descendant; it reads an empty list.
+        return object.childCount() > 0 ? QStringLiteral("listbox") : QStringLiteral("list");
     case QAccessible::ListItem:
         return QStringLiteral("option");
     case QAccessible::Slider:
@@ -199,8 +204,13 @@ void AccessibilityMirror::heard(QAccessibleEvent *event)
 
 void AccessibilityMirror::follow(QAccessibleEvent *event)
 {
+    // Qt on the web gives a menu bar's entry the focus for a moment while
+    // its shortcut triggers it. Orca on the desktop says nothing of it; on
+    // a page, taken for the focus, it kept the screen reader from reading
+    // the window the entry opened.
     if (event->type() == QAccessible::Focus)
-        if (QAccessibleInterface *object = event->accessibleInterface())
+        if (QAccessibleInterface *object = event->accessibleInterface();
+            object && object->role() != QAccessible::MenuItem)
             m_focus = QAccessible::uniqueId(object);
     publishSoon();
     if (m_next)

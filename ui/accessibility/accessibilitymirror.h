@@ -47,9 +47,9 @@ public:
     bool press(QAccessible::Id id);
     bool choose(QAccessible::Id id);
 
-    // The role a page gives an object of this role; empty where the object
-    // is not mirrored itself (its children are), "-" where neither is.
-    static QString pageRole(QAccessible::Role role);
+    // The role a page gives the object; empty where the object is not
+    // mirrored itself (its children are), "-" where neither is.
+    static QString pageRole(const QAccessibleInterface &object);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
