@@ -27,7 +27,6 @@ class Server:
     package's README says does."""
 
     def __init__(self, folder, compressed=False):
-        self.requests = []
         self.bytes_sent = 0
         server = self
 
@@ -39,7 +38,6 @@ class Server:
                 pass
 
             def send_head(self):
-                server.requests.append((time.monotonic(), self.path))
                 if compressed and "gzip" in self.headers.get("Accept-Encoding", ""):
                     path = pathlib.Path(self.translate_path(self.path))
                     packed = path.with_name(path.name + ".gz")
@@ -220,9 +218,6 @@ class Browser:
             if message["method"] == "Network.requestWillBeSent":
                 urls.append(message["params"]["request"]["url"])
         return urls
-
-    def console(self):
-        return [entry["message"] for entry in self.driver.get_log("browser")]
 
     def stored(self):
         """Whatever the page keeps in the browser: cookies, local and session

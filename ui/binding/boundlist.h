@@ -30,7 +30,6 @@ public:
 
     // How a screen reader reads the rows.
     ListSpeech &speech() { return m_speech; }
-    const ListSpeech &speech() const { return m_speech; }
 
     // Chooses the row as the learner's click on it does.
     void chooseRow(int row) override;
