@@ -9,6 +9,7 @@ const Layout &testWindowLayout()
     const QString pick = u"Посочете елемента в релацията"_s;
     // Rows in the tab order. The counter follows the buttons that change
     // it; the verdict box joins the order once marking shows it.
+    // clang-format off
     static const Layout layout = {
         {.kind = Kind::List, .name = u"Slowo_0"_s, .geometry = {240, 480, 6105, 2055}, .sorted = true,
          .toolTip = pick, .accessibleName = u"Изрази отляво"_s, .tabIndex = 0},
@@ -37,5 +38,6 @@ const Layout &testWindowLayout()
         {.kind = Kind::Picture, .name = u"Grafika_1"_s, .geometry = {120, 5760, 1575, 1335}, .visible = false,
          .accessibleName = u"Празна картина"_s},
     };
+    // clang-format on
     return layout;
 }

@@ -13,6 +13,7 @@ const Layout &settingsWindowLayout()
     constexpr double row0 = 1560, row1 = 2040, row2 = 2520, row3 = 3000;
     constexpr Colour red = 192, green = 49152, blue = 12582912;
     // Rows in the tab order, then the controls outside it.
+    // clang-format off
     static const Layout layout = {
         {.kind = Kind::Picture, .name = u"picColor"_s, .geometry = {240, 120, 5055, 915}, .background = 12632256,
          .toolTip = u"Получен изходен цвят"_s, .accessibleName = u"Получен цвят"_s, .tabIndex = 0},
@@ -78,5 +79,6 @@ const Layout &settingsWindowLayout()
          .fontSize = size, .visible = false, .toolTip = u" Определя размера на буквите "_s,
          .accessibleName = u"Неизползван списък"_s},
     };
+    // clang-format on
     return layout;
 }

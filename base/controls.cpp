@@ -59,6 +59,8 @@ void Form::setChangeHandler(std::function<void()> handler)
     m_changed = std::move(handler);
 }
 
+// The setters, a line each.
+// clang-format off
 void Control::setText(const QString &text) { assign(m_text, text); }
 void Control::setBackground(Colour colour) { assign(m_background, std::optional(colour)); }
 void Control::setForeground(Colour colour) { assign(m_foreground, std::optional(colour)); }
@@ -67,6 +69,7 @@ void Control::setFontSize(double points) { assign(m_fontSize, std::optional(poin
 void Control::setVisible(bool visible) { assign(m_visible, visible); }
 void Control::setEnabled(bool enabled) { assign(m_enabled, enabled); }
 void Control::setPicture(const Picture &picture) { assign(m_picture, picture); }
+// clang-format on
 
 void Slider::setPosition(int position)
 {
@@ -83,11 +86,13 @@ template<typename T> void Form::assign(T &field, const T &value)
     ::assign(field, value, m_changed);
 }
 
+// clang-format off
 void Form::setCaption(const QString &caption) { assign(m_caption, caption); }
 void Form::setOuterWidth(double width) { assign(m_outerWidth, std::optional(width)); }
 void Form::setOuterHeight(double height) { assign(m_outerHeight, std::optional(height)); }
 void Form::setBackground(Colour colour) { assign(m_background, std::optional(colour)); }
 void Form::hide() { assign(m_visible, false); }
+// clang-format on
 
 void Form::show()
 {

@@ -13,6 +13,8 @@ LogicDriver::LogicDriver()
 
 LogicDriver::~LogicDriver() = default;
 
+// The actions, a line each.
+// clang-format off
 void LogicDriver::selectRow(int list, int row) { m_window->Slowo[list].setCurrentIndex(row); }
 void LogicDriver::pressButton(qint16 index) { m_window->pressButton(index); }
 void LogicDriver::clickThumbnail() { m_window->Grafika_Click(0); }
@@ -22,4 +24,5 @@ void LogicDriver::moveSlider(qint16 index, int position) { settings()->moveSlide
 void LogicDriver::chooseSize(int row) { settings()->List_font[1].setCurrentIndex(row); }
 void LogicDriver::save() { settings()->mnu_zapis_Click(); }
 void LogicDriver::cancel() { settings()->mnu_Otkaz_Click(); }
+// clang-format on
 void LogicDriver::closeSettings() { settings()->window.hide(); }
