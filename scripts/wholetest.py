@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A whole test by mouse, as a pupil takes it, on whatever shows the program:
-a desktop's windows (scripts/windows/drive-program) or a page in a browser
+a desktop's windows (scripts/drive-program) or a page in a browser
 (scripts/web/drive-page).
 
 A window here is anything with these: `picture()` (its client area, the
@@ -11,6 +11,7 @@ menu bar at the top), `menu_height`, `height`, `click(point, settle)` and
 `closed(window)`.
 """
 import json
+import sys
 import time
 
 from PIL import Image
@@ -35,8 +36,20 @@ EXPLANATION = (120, 312, 729, 449)
 GREEN, RED, WHITE = (0, 255, 0), (255, 0, 0), (255, 255, 255)
 
 
+# The windows' titles, as the program sets them (content/biologytest.cpp,
+# appearance/settingswindow.cpp).
+TEST_TITLE = "www.vomar.example Vomar по Биология - видове болести"
+SETTINGS_TITLE = "Формиране на цвят/избор на шрифт"
+
+
 class Failure(Exception):
     pass
+
+
+def fail(tool, message):
+    """Ends the driver `tool`, saying what went wrong."""
+    print(f"{tool}: {message}", file=sys.stderr)
+    sys.exit(1)
 
 
 def wait_until(condition, what, timeout=10):
@@ -74,6 +87,14 @@ def menu_entries(picture, height):
     if start is not None:
         entries.append((start + last) // 2)
     return entries
+
+
+def menu_entry(picture, height, index):
+    """The middle of the menu's caption `index`, counted from 0."""
+    entries = menu_entries(picture, height)
+    if len(entries) <= index:
+        raise Failure(f"the menu bar shows {len(entries)} entries, not {index + 1}")
+    return entries[index]
 
 
 def below_menu(window, box):
