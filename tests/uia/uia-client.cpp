@@ -13,30 +13,53 @@
 //   uia-client --watch SECONDS [OPTIONS] [TITLE]...
 //       prints the events that arrive within SECONDS, and the focus as
 //       GetFocusedElement and the elements' HasKeyboardFocus tell it
+//   uia-client --follow [--quiet MS] [--wait SECONDS] TITLE
+//       follows the focus through a walk by keyboard that another process
+//       drives. It listens from before the window shows ("TIME\tlistening"
+//       says so; --wait is how long it waits for the window), prints the
+//       events as --watch does but with the element in short, a focus
+//       change as "TIME\tfocus\tELEMENT" (then its help text and full
+//       description, if any), and reads commands from standard input, one
+//       a line. "settle" waits until the program has handled the keys sent
+//       to it and gone quiet (see settle(); MS, 500 by default, is the
+//       pause that must pass without an event), then prints
+//       "TIME\tsettled\tELEMENT\tN rounds", ELEMENT being the one that last
+//       got the focus, as it is by then; or "TIME\tunsettled\t..." when the
+//       program did not go quiet within a minute. "end", or the end of the
+//       input, ends. ELEMENT is the control type and the quoted name, a
+//       list item's followed by its list's: ListItem "абулия" in List
+//       "Изрази отляво". Under Wine, GetFocusedElement answers the desktop,
+//       but the focus changes come as events.
 //   Options:
 //       --process NAME   the windows of the processes NAME (vomar.exe, say)
 //       --wait SECONDS   waits that long for the windows to show
-//       --view raw|control|content   the walker: CreateTreeWalker with the
-//                        raw view's condition (the default, "raw" but built
-//                        from TrueCondition), or the stock control or
-//                        content view walker
+//       --view raw|control|content   the walker: raw (the default) walks
+//                        with CreateTreeWalker(CreateTrueCondition()), the
+//                        raw view's own condition, as Wine has none of the
+//                        stock walkers; control and content take the stock
+//                        walkers of those views
 //       --more           more columns: automation id, class name,
 //                        focusable, toggle, expand/collapse, live setting
 //
 // A tree line is tab-separated: depth, the control type indented by depth,
 // name, help text, value, enabled, selected, focused (then --more's). Text
 // is UTF-8 with tab, line end and backslash escaped as \t, \n, \r and \\.
+// In a pattern's column (value, selected, toggle, expand) "-" is an element
+// without the pattern, "?" one with it whose state cannot be read, "n/a"
+// one of which it cannot be told; a flag that cannot be read is "n/a".
 // The windows come in the order of their titles, so a run is comparable to
 // another. Status: 0, 1 when a call failed or no window matched, 2 for a
 // wrong command line.
 
 #define WIN32_LEAN_AND_MEAN
-#define INITGUID
 #include <windows.h>
 #include <initguid.h>
 #include <ole2.h>
 #include <oleauto.h>
 #include <uiautomation.h>
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -531,12 +554,157 @@ std::wstring variantText(const VARIANT &value)
     }
 }
 
-void eventLine(const std::wstring &what, IUIAutomationElement *sender)
+// An element in short: its control type and quoted name.
+std::wstring brief(IUIAutomationElement *element)
 {
-    emit(stamp() + L"\t" + what + L"\t" + (sender ? describe(sender) : L"(no element)"));
+    CONTROLTYPEID type = 0;
+    element->get_CurrentControlType(&type);
+    return controlTypeName(type) + L" \"" + escaped(text(element, UIA_NamePropertyId)) + L"\"";
 }
 
-// One COM object answers every kind of handler the watch registers.
+// An event's line: the element described, or, as --follow prints it, in
+// short, so that it keeps up with the program.
+bool following = false;
+
+void eventLine(const std::wstring &what, IUIAutomationElement *sender)
+{
+    emit(stamp() + L"\t" + what + L"\t"
+         + (!sender ? L"(no element)" : following ? brief(sender) : describe(sender)));
+}
+
+// The element that got the focus, in short, a list item with its list: a
+// screen reader names both.
+std::wstring focusBrief(IUIAutomationElement *element)
+{
+    if (!element)
+        return L"(no element)";
+    std::wstring line = brief(element);
+    CONTROLTYPEID type = 0;
+    element->get_CurrentControlType(&type);
+    if (type == UIA_ListItemControlTypeId) {
+        IUIAutomationElement *parent = nullptr;
+        walker->GetParentElement(element, &parent);
+        if (parent) {
+            line += L" in " + brief(parent);
+            parent->Release();
+        }
+    }
+    return line;
+}
+
+// The window handle of the top-level window an element is in: the
+// ancestor, or the element itself, whose parent is the desktop; null when
+// it cannot be told. `itself` tells whether it is the element.
+HWND topLevel(IUIAutomationElement *element, bool &itself)
+{
+    itself = true;
+    element->AddRef();
+    for (int depth = 0; depth < deepest; ++depth) {
+        IUIAutomationElement *parent = nullptr, *grandparent = nullptr;
+        walker->GetParentElement(element, &parent);
+        if (parent)
+            walker->GetParentElement(parent, &grandparent);
+        if (!grandparent) {
+            if (parent)
+                parent->Release();
+            Variant handle;
+            bool has = property(element, UIA_NativeWindowHandlePropertyId, handle) == Read::Value
+                && handle.v.vt == VT_I4;
+            element->Release();
+            return has ? reinterpret_cast<HWND>(static_cast<INT_PTR>(handle.v.lVal)) : nullptr;
+        }
+        grandparent->Release();
+        element->Release();
+        element = parent;
+        itself = false;
+    }
+    element->Release();
+    return nullptr;
+}
+
+// What --follow keeps of the events: how many have begun to be handled and
+// how many are being handled now, and the element that last got the focus.
+volatile LONG eventsSeen = 0, eventsInHand = 0;
+CRITICAL_SECTION focusLock;
+IUIAutomationElement *lastFocus = nullptr;
+
+// Counts an event while the handler is at it.
+struct Handling
+{
+    Handling()
+    {
+        InterlockedIncrement(&eventsSeen);
+        InterlockedIncrement(&eventsInHand);
+    }
+    ~Handling() { InterlockedDecrement(&eventsInHand); }
+    Handling(const Handling &) = delete;
+    Handling &operator=(const Handling &) = delete;
+};
+
+// Notes a focus change. When a window of the program becomes the active
+// one, Wine raises a focus change for the element the window says has the
+// focus, then one more for the window itself, which answers HasKeyboardFocus
+// while it is active (uia_com_focus_win_event_handler): that one does not
+// take the focus from the control in that window that got it just before,
+// the one a screen reader goes on reading. A window whose focus change
+// comes with none of its controls' before keeps it.
+void focusChanged(IUIAutomationElement *element)
+{
+    if (!element)
+        return;
+    std::wstring focus = focusBrief(element);
+    CONTROLTYPEID type = 0;
+    element->get_CurrentControlType(&type);
+    bool kept = false;
+    if (type == UIA_WindowControlTypeId) {
+        bool itself = false, lastItself = false;
+        HWND window = topLevel(element, itself);
+        EnterCriticalSection(&focusLock);
+        IUIAutomationElement *last = lastFocus;
+        if (last)
+            last->AddRef();
+        LeaveCriticalSection(&focusLock);
+        if (last) {
+            kept = itself && window && topLevel(last, lastItself) == window && !lastItself;
+            last->Release();
+        }
+    }
+    // The help text and the description come with the element a screen
+    // reader reads: Qt gives an element's accessible description as the
+    // latter, a list item's verdict, for one.
+    std::wstring extra;
+    for (const Named &property : {Named{UIA_HelpTextPropertyId, L"help"},
+                                  Named{UIA_FullDescriptionPropertyId, L"description"}})
+        if (std::wstring value = escaped(text(element, property.id)); !value.empty())
+            extra += L"\t" + std::wstring(property.name) + L" \"" + value + L"\"";
+    if (!kept) {
+        element->AddRef();
+        EnterCriticalSection(&focusLock);
+        IUIAutomationElement *before = lastFocus;
+        lastFocus = element;
+        LeaveCriticalSection(&focusLock);
+        if (before)
+            before->Release();
+    }
+    emit(stamp() + L"\tfocus\t" + focus + extra
+         + (kept ? L"\t(the window's own: the focus stays on its control)" : L""));
+}
+
+// The element that has the focus as it is now, in short.
+std::wstring focusNow()
+{
+    EnterCriticalSection(&focusLock);
+    IUIAutomationElement *element = lastFocus;
+    if (element)
+        element->AddRef();
+    LeaveCriticalSection(&focusLock);
+    if (!element)
+        return L"(none yet)";
+    std::wstring focus = focusBrief(element);
+    element->Release();
+    return focus;
+}
+
 class Handler : public IUIAutomationEventHandler,
                 public IUIAutomationFocusChangedEventHandler,
                 public IUIAutomationPropertyChangedEventHandler,
@@ -571,17 +739,24 @@ public:
     }
     HRESULT STDMETHODCALLTYPE HandleAutomationEvent(IUIAutomationElement *sender, EVENTID id) override
     {
+        Handling handling;
         eventLine(L"event " + nameOf(watchedEvents, sizeof watchedEvents / sizeof *watchedEvents, id), sender);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(IUIAutomationElement *sender) override
     {
-        eventLine(L"event FocusChanged", sender);
+        Handling handling;
+        if (!following) {
+            eventLine(L"event FocusChanged", sender);
+            return S_OK;
+        }
+        focusChanged(sender);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE HandlePropertyChangedEvent(IUIAutomationElement *sender, PROPERTYID id,
                                                          VARIANT value) override
     {
+        Handling handling;
         eventLine(L"property " + nameOf(watchedProperties, sizeof watchedProperties / sizeof *watchedProperties, id)
                       + L"=" + variantText(value),
                   sender);
@@ -590,6 +765,7 @@ public:
     HRESULT STDMETHODCALLTYPE HandleStructureChangedEvent(IUIAutomationElement *sender, StructureChangeType type,
                                                           SAFEARRAY *) override
     {
+        Handling handling;
         eventLine(L"structure " + std::to_wstring(int(type)), sender);
         return S_OK;
     }
@@ -614,11 +790,8 @@ std::wstring focusedElement()
 // the tree that says it has it, in the tree's order.
 void elementsWithFocus(IUIAutomationElement *element, int depth, std::wstring &found)
 {
-    if (flag(element, UIA_HasKeyboardFocusPropertyId) > 0) {
-        CONTROLTYPEID type = 0;
-        element->get_CurrentControlType(&type);
-        found += (found.empty() ? L"" : L" | ") + controlTypeName(type) + L" \"" + escaped(text(element, UIA_NamePropertyId)) + L"\"";
-    }
+    if (flag(element, UIA_HasKeyboardFocusPropertyId) > 0)
+        found += (found.empty() ? L"" : L" | ") + brief(element);
     if (depth >= deepest)
         return;
     IUIAutomationElement *child = nullptr;
@@ -630,6 +803,25 @@ void elementsWithFocus(IUIAutomationElement *element, int depth, std::wstring &f
         child->Release();
         child = next;
     }
+}
+
+// Registers the handler for the events a screen reader listens to in the
+// element's subtree, noting each call's answer.
+void listen(IUIAutomationElement *scope, Handler *handler)
+{
+    std::wstring where = escaped(text(scope, UIA_NamePropertyId));
+    for (const Named &event : watchedEvents)
+        note(L"AddAutomationEventHandler " + std::wstring(event.name) + L" on \"" + where + L"\": "
+             + hresultName(automation->AddAutomationEventHandler(event.id, scope, TreeScope_Subtree, nullptr,
+                                                                 handler)));
+    std::vector<PROPERTYID> properties;
+    for (const Named &property : watchedProperties)
+        properties.push_back(property.id);
+    note(L"AddPropertyChangedEventHandlerNativeArray on \"" + where + L"\": "
+         + hresultName(automation->AddPropertyChangedEventHandlerNativeArray(
+             scope, TreeScope_Subtree, nullptr, handler, properties.data(), int(properties.size()))));
+    note(L"AddStructureChangedEventHandler on \"" + where + L"\": "
+         + hresultName(automation->AddStructureChangedEventHandler(scope, TreeScope_Subtree, nullptr, handler)));
 }
 
 int watch(const std::vector<Window> &windows, double seconds)
@@ -653,32 +845,19 @@ int watch(const std::vector<Window> &windows, double seconds)
     }
 
     note(L"AddFocusChangedEventHandler: " + hresultName(automation->AddFocusChangedEventHandler(nullptr, handler)));
-    for (IUIAutomationElement *scope : scopes) {
-        std::wstring where = escaped(text(scope, UIA_NamePropertyId));
-        for (const Named &event : watchedEvents)
-            note(L"AddAutomationEventHandler " + std::wstring(event.name) + L" on \"" + where + L"\": "
-                 + hresultName(automation->AddAutomationEventHandler(event.id, scope, TreeScope_Subtree, nullptr,
-                                                                     handler)));
-        std::vector<PROPERTYID> properties;
-        for (const Named &property : watchedProperties)
-            properties.push_back(property.id);
-        note(L"AddPropertyChangedEventHandlerNativeArray on \"" + where + L"\": "
-             + hresultName(automation->AddPropertyChangedEventHandlerNativeArray(
-                 scope, TreeScope_Subtree, nullptr, handler, properties.data(), int(properties.size()))));
-        note(L"AddStructureChangedEventHandler on \"" + where + L"\": "
-             + hresultName(automation->AddStructureChangedEventHandler(scope, TreeScope_Subtree, nullptr, handler)));
-    }
+    for (IUIAutomationElement *scope : scopes)
+        listen(scope, handler);
     note(L"watching for " + number(seconds) + L" s; columns: time, what, then the element's");
     emit(stamp() + L"\tready");
 
     // The focus is polled beside the events, both ways a client can read it.
-    std::wstring lastFocus, lastKeyboardFocus;
+    std::wstring polledFocus, lastKeyboardFocus;
     DWORD deadline = GetTickCount() + DWORD(seconds * 1000);
     while (LONG(deadline - GetTickCount()) > 0) {
         std::wstring focus = focusedElement();
-        if (focus != lastFocus)
+        if (focus != polledFocus)
             emit(stamp() + L"\tpoll GetFocusedElement\t" + focus);
-        lastFocus = focus;
+        polledFocus = focus;
         std::wstring keyboardFocus;
         for (IUIAutomationElement *scope : scopes)
             elementsWithFocus(scope, 0, keyboardFocus);
@@ -693,6 +872,121 @@ int watch(const std::vector<Window> &windows, double seconds)
         scope->Release();
     handler->Release();
     return 0;
+}
+
+// Following a walk by keyboard ----------------------------------------------
+
+// Waits until the program has handled the keys sent to it and the events
+// they raised have been handled here. A message sent to the program's window
+// is answered once its thread is back at its messages, so not while it
+// handles a key, and the first such message lets in the keys that wait for
+// the thread. The events the program raises come here by way of Wine's
+// event thread in the program, within a tenth of a second or so even when
+// the machine is busy, and are handled here one after the other, each as
+// soon as the one before is done. So all is quiet once a round of such a
+// message and a pause of `quiet` milliseconds, long beside that, began no
+// event and ended with none in hand. Gives the number of rounds it took, or
+// 0 after a minute without quiet, or when the window does not answer.
+int settle(HWND window, DWORD quiet)
+{
+    DWORD deadline = GetTickCount() + 60000;
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer))
+        return 0;
+    for (int round = 1;; ++round) {
+        LONG before = eventsSeen;
+        if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer))
+            return 0;
+        Sleep(quiet);
+        if (eventsSeen == before && !eventsInHand)
+            return round;
+        if (LONG(deadline - GetTickCount()) <= 0)
+            return 0;
+    }
+}
+
+struct ProcessWindows
+{
+    DWORD process;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectProcessWindow(HWND window, LPARAM windows)
+{
+    auto *wanted = reinterpret_cast<ProcessWindows *>(windows);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == wanted->process && IsWindowVisible(window))
+        wanted->found.push_back(window);
+    return TRUE;
+}
+
+// Follows the program whose window the choice names. The focus is followed
+// from before that window shows, so that the focus it starts with comes as
+// an event too.
+int follow(const Choice &choice, double wait, DWORD quiet)
+{
+    following = true;
+    Handler *handler = new Handler;
+    note(L"AddFocusChangedEventHandler: " + hresultName(automation->AddFocusChangedEventHandler(nullptr, handler)));
+    emit(stamp() + L"\tlistening");
+    std::vector<Window> chosen = waitForWindows(choice, wait);
+    if (chosen.empty()) {
+        fputs("uia-client: no such window\n", stderr);
+        automation->RemoveAllEventHandlers();
+        handler->Release();
+        return 1;
+    }
+    const Window &window = chosen[0];
+    // The events of the program's other windows are listened to once they
+    // show: each settling looks for new ones.
+    ProcessWindows windows{0, {}};
+    GetWindowThreadProcessId(window.handle, &windows.process);
+    std::vector<HWND> heard;
+    auto listenToNewWindows = [&] {
+        windows.found.clear();
+        EnumWindows(collectProcessWindow, reinterpret_cast<LPARAM>(&windows));
+        for (HWND found : windows.found) {
+            if (std::find(heard.begin(), heard.end(), found) != heard.end())
+                continue;
+            heard.push_back(found);
+            IUIAutomationElement *element = nullptr;
+            HRESULT hr = automation->ElementFromHandle(found, &element);
+            if (!element) {
+                note(L"ElementFromHandle: " + hresultName(hr));
+                continue;
+            }
+            listen(element, handler);
+            element->Release();
+        }
+    };
+    listenToNewWindows();
+    emit(stamp() + L"\tready");
+
+    char command[256];
+    int status = 0;
+    while (fgets(command, sizeof command, stdin)) {
+        std::string line = command;
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        if (line == "end")
+            break;
+        if (line != "settle") {
+            note(L"no such command: " + std::wstring(line.begin(), line.end()));
+            status = 1;
+            continue;
+        }
+        int rounds = settle(window.handle, quiet);
+        listenToNewWindows();
+        std::wstring focus = focusNow();
+        emit(stamp() + (rounds ? L"\tsettled\t" : L"\tunsettled\t") + focus + L"\t" + std::to_wstring(rounds)
+             + L" rounds");
+    }
+    automation->RemoveAllEventHandlers();
+    handler->Release();
+    if (lastFocus)
+        lastFocus->Release();
+    return status;
 }
 
 // Probing the client side -------------------------------------------------
@@ -843,7 +1137,8 @@ int usage()
     fputs("usage: uia-client [--process NAME] [--wait SECONDS] [--view raw|control|content] [--more] [TITLE]...\n"
           "       uia-client --focus\n"
           "       uia-client --probe [--wait SECONDS] TITLE\n"
-          "       uia-client --watch SECONDS [--process NAME] [--wait SECONDS] [TITLE]...\n",
+          "       uia-client --watch SECONDS [--process NAME] [--wait SECONDS] [TITLE]...\n"
+          "       uia-client --follow [--quiet MS] [--wait SECONDS] TITLE\n",
           stderr);
     return 2;
 }
@@ -853,9 +1148,12 @@ int usage()
 int wmain(int argc, wchar_t **argv)
 {
     InitializeCriticalSection(&outputLock);
+    InitializeCriticalSection(&focusLock);
+    _setmode(_fileno(stdout), _O_BINARY); // lines end in \n alone, as on the host
     Choice choice;
     double wait = 0, watchSeconds = -1;
-    bool focusOnly = false, probing = false;
+    bool focusOnly = false, probing = false, followMode = false;
+    DWORD quiet = 500;
     std::wstring view = L"raw";
     for (int i = 1; i < argc; ++i) {
         std::wstring argument = argv[i];
@@ -874,6 +1172,10 @@ int wmain(int argc, wchar_t **argv)
             focusOnly = true;
         else if (argument == L"--probe")
             probing = true;
+        else if (argument == L"--follow")
+            followMode = true;
+        else if (argument == L"--quiet" && hasValue)
+            quiet = DWORD(_wtoi(argv[++i]));
         else if (argument.rfind(L"--", 0) == 0)
             return usage();
         else
@@ -881,8 +1183,8 @@ int wmain(int argc, wchar_t **argv)
     }
     if (view != L"raw" && view != L"control" && view != L"content")
         return usage();
-    bool tree = !focusOnly && !probing && watchSeconds < 0;
-    if ((tree || probing) && choice.titles.empty() && choice.process.empty())
+    bool tree = !focusOnly && !probing && !followMode && watchSeconds < 0;
+    if ((tree || probing || followMode) && choice.titles.empty() && choice.process.empty())
         return usage();
 
     // Events come on UI Automation's own threads: the handler lives in the
@@ -903,6 +1205,8 @@ int wmain(int argc, wchar_t **argv)
     int status = 0;
     if (focusOnly) {
         emit(focusedElement());
+    } else if (followMode) {
+        status = follow(choice, wait, quiet);
     } else {
         std::vector<Window> windows;
         if (!choice.titles.empty() || !choice.process.empty()) {
@@ -910,6 +1214,10 @@ int wmain(int argc, wchar_t **argv)
             if (windows.empty()) {
                 fputs("uia-client: no such window\n", stderr);
                 return 1;
+            }
+            if (!allFound(choice, windows)) {
+                fputs("uia-client: not every title has a window\n", stderr);
+                status = 1;
             }
         }
         if (probing) {
