@@ -64,7 +64,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -341,27 +343,32 @@ std::wstring selectedOf(IUIAutomationElement *element)
     return patternColumn(has, selected < 0 ? L"" : selected ? L"selected" : L"not-selected");
 }
 
+// The column of a pattern whose state is one of a few numbers, by its name.
+std::wstring namedStateOf(IUIAutomationElement *element, PROPERTYID available, PROPERTYID state,
+                          std::initializer_list<std::pair<int, const wchar_t *>> names)
+{
+    int has = hasPattern(element, available);
+    int value = has > 0 ? integer(element, state, -1) : -1;
+    for (const auto &[number, name] : names)
+        if (number == value)
+            return name;
+    return patternColumn(has, L"");
+}
+
 std::wstring toggleOf(IUIAutomationElement *element)
 {
-    int has = hasPattern(element, UIA_IsTogglePatternAvailablePropertyId);
-    switch (has > 0 ? integer(element, UIA_ToggleToggleStatePropertyId, -1) : -1) {
-    case ToggleState_Off: return L"off";
-    case ToggleState_On: return L"on";
-    case ToggleState_Indeterminate: return L"indeterminate";
-    default: return patternColumn(has, L"");
-    }
+    return namedStateOf(element, UIA_IsTogglePatternAvailablePropertyId, UIA_ToggleToggleStatePropertyId,
+                        {{ToggleState_Off, L"off"}, {ToggleState_On, L"on"}, {ToggleState_Indeterminate, L"indeterminate"}});
 }
 
 std::wstring expandOf(IUIAutomationElement *element)
 {
-    int has = hasPattern(element, UIA_IsExpandCollapsePatternAvailablePropertyId);
-    switch (has > 0 ? integer(element, UIA_ExpandCollapseExpandCollapseStatePropertyId, -1) : -1) {
-    case ExpandCollapseState_Collapsed: return L"collapsed";
-    case ExpandCollapseState_Expanded: return L"expanded";
-    case ExpandCollapseState_PartiallyExpanded: return L"partially-expanded";
-    case ExpandCollapseState_LeafNode: return L"leaf";
-    default: return patternColumn(has, L"");
-    }
+    return namedStateOf(element, UIA_IsExpandCollapsePatternAvailablePropertyId,
+                        UIA_ExpandCollapseExpandCollapseStatePropertyId,
+                        {{ExpandCollapseState_Collapsed, L"collapsed"},
+                         {ExpandCollapseState_Expanded, L"expanded"},
+                         {ExpandCollapseState_PartiallyExpanded, L"partially-expanded"},
+                         {ExpandCollapseState_LeafNode, L"leaf"}});
 }
 
 std::wstring liveOf(IUIAutomationElement *element)
